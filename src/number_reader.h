@@ -1,0 +1,44 @@
+// Reading one decimal integer at a time from a file descriptor, with the rules of a
+// scanf "%d" conversion: white space is skipped, an optional sign and decimal digits
+// follow, and the read stops before the first character that cannot continue the
+// number, which stays in the input for the next read.
+//
+// The reader keeps its own buffer, so memory stays bounded whatever the input. Before
+// it waits for the operating system to deliver more bytes it flushes standard output,
+// so that every prompt written so far is out while the program waits; while input is
+// already at hand nothing is flushed.
+#ifndef SQQUEUE_NUMBER_READER_H
+#define SQQUEUE_NUMBER_READER_H
+
+#include <cstddef>
+#include <cstdint>
+
+enum class ReadResult {
+  Number,      // a value was read and stored
+  EndOfInput,  // the input ended, or failed, before anything but white space
+  NotNumber,   // the next character cannot begin a number, or a sign has no digit after it
+  OutOfRange,  // the digits' value does not fit in 32 bits; the digits are consumed
+};
+
+constexpr std::size_t InputBufferBytes = 64 * 1024;
+
+struct InputBuffer {
+  int fd;                        // descriptor the bytes come from
+  std::size_t next;              // index in bytes of the next unread byte
+  std::size_t end;               // index in bytes one past the last byte read ahead
+  bool ended;                    // the descriptor reported the end of input or an error
+  char bytes[InputBufferBytes];  // bytes read ahead from fd
+};
+
+// The reader of standard input, the only one the program uses.
+InputBuffer& standardInput();
+
+// Reads one number into value. Returns ReadResult::Number and sets value, or returns
+// another result and leaves value unchanged. On NotNumber a sign is consumed, the
+// character that stopped the read is not.
+ReadResult readNumber(InputBuffer& in, std::int32_t& value);
+
+// Discards the input through the next line feed, or to the end of input.
+void discardLine(InputBuffer& in);
+
+#endif  // SQQUEUE_NUMBER_READER_H

@@ -1,0 +1,70 @@
+"""What the end-to-end tests share: how to start the program under test, in which
+encoding it writes, and the texts it shows."""
+
+import argparse
+import os
+import shlex
+
+MENU = ("[INFO] 队列菜单：\n\t=========\n\t1. 入队\n\t2. 出队\n\t3. 队列查询\n"
+        "\t4. 是否队满\n\t5. 是否队空\n\t==========\n\t选择内容：")
+INSERT_PROMPT = "[INSERT] 插入数据："
+INVALID_CHOICE = "[INFO] 输入无效（请输入整数）\n"
+INVALID_ELEMENT = "\t[INFO] 输入无效（请输入整数）\n"
+ELEMENT_OUT_OF_RANGE = "\t[INFO] 数据超出范围（-2147483648 到 2147483647）\n"
+INSERT_DONE = "\t[INFO] 队列插入成功\n"
+EMPTY = "[SELECT] 队空\n"
+NOT_EMPTY = "[SELECT] 未空\n"
+
+
+def listing(values):
+    """The listing of a queue that holds the given values, oldest first."""
+    body = ", ".join(str(v) for v in values) + " ]\n" if values else "]\n"
+    return "[SELECT] 队列列表：[ " + body + "\n"
+
+
+def arguments(description, extra=None):
+    """Parses the options that say which program runs and how it speaks."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True, help="the sqqueue executable")
+    parser.add_argument("--emulator", default="",
+                        help="a command that runs the program, such as wine")
+    parser.add_argument("--encoding", default="GBK", choices=["GBK", "UTF-8"],
+                        help="the encoding of the program's texts")
+    parser.add_argument("--windows", action="store_true",
+                        help="the program writes each line end as CR LF")
+    if extra:
+        extra(parser)
+    return parser.parse_args()
+
+
+def command(args):
+    return shlex.split(args.emulator) + [args.program]
+
+
+def timeout(args, seconds):
+    """Waits under an emulator are longer: its first start sets it up."""
+    return seconds * 6 if args.emulator else seconds
+
+
+def encode_output(args, text):
+    """The bytes the program writes for text: in its encoding, CR LF on Windows."""
+    if args.windows:
+        text = text.replace("\n", "\r\n")
+    return text.encode(args.encoding)
+
+
+def encode_input(args, text):
+    """The bytes a user of the program's encoding types for text."""
+    return text.encode(args.encoding)
+
+
+def decode_for_report(args, data):
+    """Readable text of what the program wrote, for a failure report."""
+    text = data.decode(args.encoding, errors="backslashreplace")
+    return text.replace("\r\n", "\n") if args.windows else text
+
+
+def quiet_environment():
+    env = dict(os.environ)
+    env.setdefault("WINEDEBUG", "-all")
+    return env

@@ -1,0 +1,93 @@
+// The queue listing: its exact bytes for the shapes of queue that matter, and that it
+// reads only the occupied slots.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "sq_queue.h"
+
+namespace {
+
+std::string listingOf(const SqQueue& queue) {
+  char text[ListingCapacity];
+  return std::string(text, formatListing(queue, text));
+}
+
+// A queue whose every slot first holds a value that no case inserts, built by the
+// given number of inserts (1, 2, 3, ...), removals, then inserts of the listed values.
+SqQueue queueOf(int inserts, int removals, const std::vector<datatype>& values) {
+  SqQueue queue;
+  for (datatype& slot : queue.data) slot = 55555;
+  InitQueue(queue);
+  for (int k = 1; k <= inserts; ++k) enQueue(queue, k);
+  for (int k = 0; k < removals; ++k) deQueue(queue);
+  for (const datatype value : values) enQueue(queue, value);
+  return queue;
+}
+
+struct ListingCase {
+  const char* name;
+  SqQueue queue;
+  std::string expected;  // the text after the opening
+};
+
+TEST(Listing, WritesTheElementsOldestFirst) {
+  constexpr datatype min = std::numeric_limits<datatype>::min();
+  constexpr datatype max = std::numeric_limits<datatype>::max();
+  const ListingCase cases[] = {
+      {"empty", queueOf(0, 0, {}), "]\n\n"},
+      {"emptied where it stands", queueOf(40, 40, {}), "]\n\n"},
+      {"one element", queueOf(0, 0, {7}), "7 ]\n\n"},
+      {"three elements", queueOf(3, 0, {}), "1, 2, 3 ]\n\n"},
+      {"oldest removed", queueOf(3, 1, {}), "2, 3 ]\n\n"},
+      {"signs and no fill", queueOf(0, 0, {-5, 12, 0}), "-5, 12, 0 ]\n\n"},
+      {"widest values", queueOf(0, 0, {min, max}), "-2147483648, 2147483647 ]\n\n"},
+      {"rear at 0: newest in slot 99", queueOf(99, 97, {500}), "98, 99, 500 ]\n\n"},
+      {"wrapped", queueOf(99, 97, {500, 600}), "98, 99, 500, 600 ]\n\n"},
+  };
+  for (const ListingCase& c : cases) {
+    EXPECT_EQ(listingOf(c.queue), ListingOpening + c.expected) << c.name;
+  }
+}
+
+TEST(Listing, FullQueueListsNinetyNineValues) {
+  // Values of every width and both signs, in ring order across the wrap.
+  std::vector<datatype> values;
+  std::string expected = ListingOpening;
+  for (int k = 1; k <= 99; ++k) {
+    values.push_back((k % 2 == 0 ? 1 : -1) * k * 21691753);
+    expected += std::to_string(values.back()) + (k < 99 ? ", " : " ]\n\n");
+  }
+  EXPECT_EQ(listingOf(queueOf(30, 30, values)), expected);
+
+  // The widest value in every slot fills the buffer exactly.
+  const std::string widest =
+      listingOf(queueOf(0, 0, std::vector<datatype>(99, std::numeric_limits<datatype>::min())));
+  EXPECT_EQ(widest.size(), ListingCapacity);
+  EXPECT_EQ(widest.substr(widest.size() - 15), "-2147483648 ]\n\n");
+}
+
+TEST(Listing, OpeningIsGbkInTheDefaultBuild) {
+#if SQQUEUE_TEXTS_IN_GBK
+  const std::string opening = "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ ";
+  EXPECT_EQ(listingOf(queueOf(0, 0, {})).substr(0, opening.size()), opening);
+  EXPECT_EQ(sizeof(ListingOpening) - 1, 21U);
+#else
+  GTEST_SKIP() << "texts are built in UTF-8";
+#endif
+}
+
+TEST(Listing, SelQueueWritesTheListingToStandardOutput) {
+  const SqQueue queue = queueOf(5, 2, {-9});
+  testing::internal::CaptureStdout();
+  selQueue(queue);
+  selQueue(queue);
+  std::fflush(stdout);
+  const std::string once = listingOf(queue);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), once + once);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Reading one number: what each input yields and what it leaves for the next read,
+// across the buffer's refills as well.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "number_reader.h"
+
+namespace {
+
+// A reader over a temporary file that holds the given bytes.
+struct FileInput {
+  std::FILE* file;
+  InputBuffer in;
+};
+
+void openInput(FileInput& input, const std::string& bytes) {
+  input.file = std::tmpfile();
+  ASSERT_NE(input.file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), input.file), bytes.size());
+  ASSERT_EQ(std::fflush(input.file), 0);
+  std::rewind(input.file);
+  input.in.fd = fileno(input.file);
+  input.in.next = 0;
+  input.in.end = 0;
+  input.in.ended = false;
+}
+
+// Everything the reader has not taken yet: its buffer's rest and the file's.
+std::string restOf(InputBuffer& in) {
+  std::string rest(in.bytes + in.next, in.bytes + in.end);
+  in.next = in.end;
+  char chunk[4096];
+  for (ssize_t n = 0; (n = read(in.fd, chunk, sizeof chunk)) > 0;) rest.append(chunk, n);
+  return rest;
+}
+
+struct ReadCase {
+  std::string input;
+  ReadResult result;
+  std::int32_t value;  // the value read, or the untouched one
+  std::string rest;
+};
+
+constexpr std::int32_t Untouched = -424242;
+
+TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
+  using R = ReadResult;
+  const std::string nul(1, '\0');
+  const ReadCase cases[] = {
+      {"42", R::Number, 42, ""},
+      {" \t\n\v\f\r42 rest", R::Number, 42, " rest"},
+      {"\n\n\n-7\n", R::Number, -7, "\n"},
+      {"+3\n", R::Number, 3, "\n"},
+      {"05", R::Number, 5, ""},
+      {"-0", R::Number, 0, ""},
+      {"0x10", R::Number, 0, "x10"},
+      {"12,34", R::Number, 12, ",34"},
+      {"1 42\n", R::Number, 1, " 42\n"},
+      {"-2147483648", R::Number, -2147483647 - 1, ""},
+      {"2147483647", R::Number, 2147483647, ""},
+      {"-0000000000000002147483648 ", R::Number, -2147483647 - 1, " "},
+      {std::string(1000000, '0') + "7", R::Number, 7, ""},
+      {std::string(70000, ' ') + "12345x", R::Number, 12345, "x"},  // across a refill
+      {"2147483648", R::OutOfRange, Untouched, ""},
+      {"-2147483649", R::OutOfRange, Untouched, ""},
+      {"99999999999 5", R::OutOfRange, Untouched, " 5"},
+      {std::string(100000, '9') + "\n", R::OutOfRange, Untouched, "\n"},
+      {"", R::EndOfInput, Untouched, ""},
+      {" \r\n\t\n", R::EndOfInput, Untouched, ""},
+      {"abc\n", R::NotNumber, Untouched, "abc\n"},
+      {"-", R::NotNumber, Untouched, ""},
+      {"--5", R::NotNumber, Untouched, "-5"},
+      {"+ 5", R::NotNumber, Untouched, " 5"},
+      {nul + "5", R::NotNumber, Untouched, nul + "5"},
+      {"\xA3\xB1\xA3\xB2", R::NotNumber, Untouched, "\xA3\xB1\xA3\xB2"},  // full-width 12
+      {"\xB6\xD3", R::NotNumber, Untouched, "\xB6\xD3"},                  // a GBK character
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.input.size() > 40 ? c.input.substr(0, 40) + "..." : c.input);
+    FileInput input;
+    openInput(input, c.input);
+    std::int32_t value = Untouched;
+    EXPECT_EQ(readNumber(input.in, value), c.result);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(restOf(input.in), c.rest);
+    std::fclose(input.file);
+  }
+}
+
+TEST(NumberReader, ReadsNumbersOneAfterAnother) {
+  FileInput input;
+  openInput(input, "1 42\n\n  -3\t+0");
+  std::int32_t value = 0;
+  for (const std::int32_t expected : {1, 42, -3, 0}) {
+    ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
+    EXPECT_EQ(value, expected);
+  }
+  EXPECT_EQ(readNumber(input.in, value), ReadResult::EndOfInput);
+  EXPECT_EQ(readNumber(input.in, value), ReadResult::EndOfInput) << "the end stays the end";
+  std::fclose(input.file);
+}
+
+TEST(NumberReader, DiscardLineTakesThroughTheNextLineFeed) {
+  const struct {
+    std::string input;
+    std::string rest;
+  } cases[] = {
+      {"abc\ndef\n", "def\n"},
+      {"\n5", "5"},
+      {"no line end", ""},
+      {"", ""},
+      {std::string(200000, 'x') + "\n7", "7"},  // a line longer than the buffer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 20));
+    FileInput input;
+    openInput(input, c.input);
+    discardLine(input.in);
+    EXPECT_EQ(restOf(input.in), c.rest);
+    std::fclose(input.file);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Inputs too large for a case file: lines of 64 MiB without a line end, a number
+behind a million zeros, a thousand unreadable lines in a row. Each must give the
+expected screen and end with status 0; run natively, within 16 MiB of address space."""
+
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+import harness
+from harness import ELEMENT_OUT_OF_RANGE, EMPTY, INSERT_DONE, INSERT_PROMPT, INVALID_CHOICE
+from harness import INVALID_ELEMENT, MENU
+
+MIB = 1024 * 1024
+# Run natively, the program gets this much address space in all, a quarter of one of
+# the inputs: a program that kept a whole line could not map it and would fail.
+ADDRESS_SPACE_LIMIT = 16 * MIB
+
+
+def repeat(chunk, total):
+    """total bytes of chunk repeated, in pieces of 1 MiB, so that no input is held whole."""
+    piece = chunk * (MIB // len(chunk))
+    for _ in range(total // len(piece)):
+        yield piece
+
+
+CASES = [  # name, the pieces of the input, the expected screen
+    ("a 64 MiB line at the choice read",
+     repeat(b"a", 64 * MIB),
+     MENU + "\n" + INVALID_CHOICE + "\n" + MENU + "\n"),
+    ("a 64 MiB line at the element read",
+     [b"1\n", *repeat(b"x", 64 * MIB)],
+     MENU + "\n" + INSERT_PROMPT + INVALID_ELEMENT + "\n" + INSERT_PROMPT + "\n"),
+    ("64 MiB of digits at the choice read",
+     [*repeat(b"9", 64 * MIB), b"\n3\n"],
+     MENU + "\n"),
+    ("64 MiB of digits at the element read, the rest of its line dropped",
+     [b"1\n", *repeat(b"9", 64 * MIB), b" 5\n6\n3\n0\n"],
+     MENU + "\n" + INSERT_PROMPT + ELEMENT_OUT_OF_RANGE + "\n" + INSERT_PROMPT + INSERT_DONE
+     + "\n" + MENU + "\n" + harness.listing([6]) + MENU + "\n"),
+    ("a million zeros before 7",
+     [b"1\n", b"0" * 1000000, b"7\n3\n0\n"],
+     MENU + "\n" + INSERT_PROMPT + INSERT_DONE + "\n" + MENU + "\n" + harness.listing([7])
+     + MENU + "\n"),
+    ("a thousand unreadable choices",
+     [b"x\n" * 1000, b"5\n0\n"],
+     (MENU + "\n" + INVALID_CHOICE + "\n") * 1000 + MENU + "\n" + EMPTY + "\n" + MENU + "\n"),
+    ("a thousand unreadable elements",
+     [b"1\n", b"?!\n" * 1000, b"8\n3\n0\n"],
+     MENU + "\n" + (INSERT_PROMPT + INVALID_ELEMENT + "\n") * 1000 + INSERT_PROMPT
+     + INSERT_DONE + "\n" + MENU + "\n" + harness.listing([8]) + MENU + "\n"),
+]
+
+
+def run_case(args, pieces, seconds, limit_memory):
+    """Runs the program on the input; returns its exit status and its output."""
+    with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as stdout:
+        for piece in pieces:
+            stdin.write(piece)
+        stdin.seek(0)
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE_LIMIT, ADDRESS_SPACE_LIMIT))
+        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout,
+                                   env=harness.quiet_environment(),
+                                   preexec_fn=limit if limit_memory else None)
+        try:
+            status = wait_within(program, seconds)
+        except TimeoutError:
+            program.kill()
+            program.wait()
+            raise
+        stdout.seek(0)
+        return status, stdout.read()
+
+
+def wait_within(program, seconds):
+    """Waits for the program's end; returns its exit status."""
+    try:
+        return program.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise TimeoutError(f"no end within {seconds} s") from None
+
+
+def main():
+    def options(parser):
+        parser.add_argument("--no-memory-limit", action="store_true",
+                            help="run without the address space limit (sanitizers)")
+    args = harness.arguments(__doc__, options)
+    limit_memory = not (args.no_memory_limit or args.emulator)
+    failures = 0
+    for name, pieces, screen in CASES:
+        try:
+            status, output = run_case(args, pieces, harness.timeout(args, 60), limit_memory)
+        except TimeoutError as error:
+            print(f"FAIL: {name}: {error}")
+            failures += 1
+            continue
+        expected = harness.encode_output(args, screen)
+        problems = []
+        if status != 0:
+            problems.append(f"exit status {status}")
+        if output != expected:
+            shown = harness.decode_for_report(args, output)
+            problems.append(f"output of {len(output)} bytes differs from the expected "
+                            f"{len(expected)}: begins {shown[:300]!r}")
+        print(f"{'FAIL' if problems else 'ok'}: {name}")
+        for problem in problems:
+            print("   ", problem)
+        failures += bool(problems)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

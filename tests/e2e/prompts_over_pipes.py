@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Drives the program over pipes the way a harness does: it answers each prompt only
+once the prompt has arrived, so a prompt left in the program's buffer while it waits
+for input makes this test time out."""
+
+import os
+import select
+import subprocess
+import sys
+import time
+
+import harness
+from harness import INSERT_PROMPT, MENU
+
+
+def main():
+    args = harness.arguments(__doc__)
+    menu = MENU
+    dialogue = [  # what is typed, and the screen text that must then arrive in full
+        (None, menu),
+        ("1\n", "\n" + INSERT_PROMPT),
+        ("42\n", harness.INSERT_DONE + "\n" + menu),
+        ("1\n", "\n" + INSERT_PROMPT),
+        ("abc\n", harness.INVALID_ELEMENT + "\n" + INSERT_PROMPT),
+        ("-7\n", harness.INSERT_DONE + "\n" + menu),
+        ("3\n", "\n" + harness.listing([42, -7]) + menu),
+        ("?\n", "\n" + harness.INVALID_CHOICE + "\n" + menu),
+        ("5\n", "\n" + harness.NOT_EMPTY + "\n" + menu),
+        ("0\n", "\n"),
+    ]
+    program = subprocess.Popen(harness.command(args), stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, env=harness.quiet_environment())
+    wait = harness.timeout(args, 5)
+    try:
+        for typed, screen in dialogue:
+            if typed is not None:
+                program.stdin.write(harness.encode_input(args, typed))
+                program.stdin.flush()
+            expected = harness.encode_output(args, screen)
+            received = read_exactly(program.stdout, len(expected), wait)
+            if received != expected:
+                print(f"after typing {typed!r}: expected {screen!r}, "
+                      f"received {harness.decode_for_report(args, received)!r}")
+                return 1
+        status = program.wait(timeout=wait)
+        rest = program.stdout.read()
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    if rest or status != 0:
+        print(f"after the last answer: exit status {status}, then {rest!r}")
+        return 1
+    return 0
+
+
+def read_exactly(stream, count, seconds):
+    """Reads count bytes, or what has arrived when the time is up."""
+    deadline = time.monotonic() + seconds
+    data = b""
+    while len(data) < count:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            break
+        chunk = os.read(stream.fileno(), count - len(data))
+        if not chunk:
+            break
+        data += chunk
+    return data
+
+
+if __name__ == "__main__":
+    sys.exit(main())

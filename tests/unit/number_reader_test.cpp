@@ -23,18 +23,25 @@ void openInput(FileInput& input, const std::string& bytes) {
   ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), input.file), bytes.size());
   ASSERT_EQ(std::fflush(input.file), 0);
   std::rewind(input.file);
+#ifdef _WIN32
+  input.in.fd = _fileno(input.file);
+#else
   input.in.fd = fileno(input.file);
+#endif
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
 }
 
 // Everything the reader has not taken yet: its buffer's rest and the file's.
-std::string restOf(InputBuffer& in) {
+std::string restOf(FileInput& input) {
+  InputBuffer& in = input.in;
   std::string rest(in.bytes + in.next, in.bytes + in.end);
   in.next = in.end;
   char chunk[4096];
-  for (ssize_t n = 0; (n = read(in.fd, chunk, sizeof chunk)) > 0;) rest.append(chunk, n);
+  for (std::size_t n = 0; (n = std::fread(chunk, 1, sizeof chunk, input.file)) > 0;) {
+    rest.append(chunk, n);
+  }
   return rest;
 }
 
@@ -86,7 +93,7 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
     std::int32_t value = Untouched;
     EXPECT_EQ(readNumber(input.in, value), c.result);
     EXPECT_EQ(value, c.value);
-    EXPECT_EQ(restOf(input.in), c.rest);
+    EXPECT_EQ(restOf(input), c.rest);
     std::fclose(input.file);
   }
 }
@@ -120,7 +127,7 @@ TEST(NumberReader, DiscardLineTakesThroughTheNextLineFeed) {
     FileInput input;
     openInput(input, c.input);
     discardLine(input.in);
-    EXPECT_EQ(restOf(input.in), c.rest);
+    EXPECT_EQ(restOf(input), c.rest);
     std::fclose(input.file);
   }
 }

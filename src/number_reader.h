@@ -20,7 +20,7 @@ enum class ReadResult {
   OutOfRange,  // the digits' value does not fit in 32 bits; the digits are consumed
 };
 
-constexpr std::size_t InputBufferBytes = 64 * 1024;
+constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
 
 struct InputBuffer {
   int fd;                        // descriptor the bytes come from

@@ -70,5 +70,6 @@ std::size_t formatListing(const SqQueue& queue, char* out) {
 
 void selQueue(SqQueue queue) {
   char text[ListingCapacity];
-  std::fwrite(text, 1, formatListing(queue, text), stdout);
+  const std::size_t length = formatListing(queue, text);
+  std::fwrite(text, 1, length, stdout);
 }

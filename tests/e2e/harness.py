@@ -2,6 +2,7 @@
 encoding it writes, and the texts it shows."""
 
 import argparse
+import difflib
 import os
 import shlex
 
@@ -68,3 +69,29 @@ def quiet_environment():
     env = dict(os.environ)
     env.setdefault("WINEDEBUG", "-all")
     return env
+
+
+def read_case(args, case, crlf_input=False):
+    """A case's input as the program receives it, and its expected screen as text."""
+    with open(case + ".in", encoding="utf-8", newline="") as f:
+        typed = f.read()
+    with open(case + ".out", encoding="utf-8", newline="") as f:
+        screen = f.read()
+    if crlf_input:
+        typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
+    return encode_input(args, typed), screen
+
+
+def output_failures(args, screen, status, output):
+    """What is wrong with a run that should have written screen and ended with 0."""
+    failures = []
+    if status != 0:
+        failures.append(f"exit status {status}, expected 0")
+    if output != encode_output(args, screen):
+        actual = decode_for_report(args, output)
+        diff = difflib.unified_diff(screen.splitlines(keepends=True),
+                                    actual.splitlines(keepends=True), "expected", "actual")
+        failures.append("output differs:\n" + "".join(repr(line)[1:-1] + "\n" for line in diff))
+        if actual == screen:
+            failures.append("(the texts agree; the bytes differ in encoding or line ends)")
+    return failures

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Fuzzes the program's standard input with AFL++ for the given number of minutes.
+#
+#   fuzz/run-afl.sh [minutes] [jobs]      (defaults: 10 minutes, 1 job)
+#
+# Builds the program with afl-clang-fast++, UTF-8 texts and ASan and UBSan, seeds the
+# corpus with the end-to-end test inputs, and runs one AFL++ instance per job in
+# build-fuzz/. A run that takes longer than a second counts as a hang. At the end it
+# prints the totals and lists whatever crashed or hung; it exits 1 if anything did.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:-10}
+jobs=${2:-1}
+work=build-fuzz
+
+CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
+  cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSQQUEUE_TEXT_ENCODING=UTF-8 -DSQQUEUE_BUILD_TESTS=OFF >/dev/null
+CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
+  cmake --build "$work/build" --target sqqueue >/dev/null
+
+# Seeds: each end-to-end input once, the short ones as they are.
+rm -rf "$work/seeds"
+mkdir -p "$work/seeds"
+for input in tests/e2e/cases/*.in; do
+  cp "$input" "$work/seeds/$(basename "$input")"
+done
+
+export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
+seconds=$((minutes * 60))
+rm -rf "$work/out"
+for ((job = 0; job < jobs; job++)); do
+  role=-S
+  ((job == 0)) && role=-M
+  afl-fuzz "$role" "fuzzer$job" -i "$work/seeds" -o "$work/out" -t 1000 -m none \
+    -V "$seconds" -- "$work/build/sqqueue" >"$work/fuzzer$job.log" 2>&1 &
+done
+wait
+
+found=0
+for stats in "$work"/out/*/fuzzer_stats; do
+  dir=$(dirname "$stats")
+  awk -F' *: *' '/^(execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|run_time|bitmap_cvg)/ {
+      printf "%s=%s  ", $1, $2 } END { print "" }' "$stats" | sed "s|^|$(basename "$dir"): |"
+  for kind in crashes hangs; do
+    for file in "$dir/$kind"/id*; do
+      [ -e "$file" ] || continue
+      echo "$kind: $file"
+      found=1
+    done
+  done
+done
+exit "$found"

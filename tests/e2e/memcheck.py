@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Runs every end-to-end case under valgrind's memcheck: no error, no leak, the
+expected screen, and no heap memory but the one buffer of the standard output
+stream, which the C library takes for itself."""
+
+import glob
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+import harness
+
+VALGRIND = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=all",
+            "--errors-for-leak-kinds=all", "--error-exitcode=99"]
+
+
+def main():
+    def options(parser):
+        parser.add_argument("cases", help="the folder of the cases")
+    args = harness.arguments(__doc__, options)
+    failed = 0
+    for case in sorted(glob.glob(os.path.join(args.cases, "*.in"))):
+        case = case[:-3]
+        typed, screen = harness.read_case(args, case)
+        with tempfile.NamedTemporaryFile("r") as log:
+            run = subprocess.run(VALGRIND + ["--log-file=" + log.name] + harness.command(args),
+                                 input=typed, stdout=subprocess.PIPE, timeout=120, check=False)
+            report = log.read()
+        failures = harness.output_failures(args, screen, run.returncode, run.stdout)
+        allocations = re.search(r"total heap usage: ([\d,]+) allocs", report)
+        if not allocations or int(allocations.group(1).replace(",", "")) > 1:
+            failures.append("heap memory beyond the output stream's buffer")
+        if "in use at exit: 0 bytes" not in report:
+            failures.append("heap memory in use at exit")
+        print(f"{'FAIL' if failures else 'ok'}: {os.path.basename(case)}")
+        for failure in failures:
+            print("   ", failure)
+        if failures:
+            print(report)
+        failed += bool(failures)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -24,6 +24,8 @@ int isFull(SqQueue queue) {
   return nextSlot(queue.rear) == queue.front ? 1 : 0;
 }
 
+// enQueue and deQueue test the indices themselves: isFull and isEmpty take a copy of
+// the whole record.
 int enQueue(SqQueue& queue, datatype data) {
   if (nextSlot(queue.rear) == queue.front) return 0;
   queue.data[queue.rear] = data;

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""With a whole session at hand in a file, the program flushes nothing per prompt: its
+output goes out in full buffers, plus at most one flush each time it reads more input.
+Counts the program's write calls in /proc/PID/io (Linux), before its end is reaped."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import harness
+
+PASSES = 2000
+
+
+def main():
+    args = harness.arguments(__doc__)
+    session = "".join(f"1 {k}\n5\n2\n" for k in range(PASSES // 3)) + "3\n0\n"
+    with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as stdout:
+        stdin.write(harness.encode_input(args, session))
+        stdin.seek(0)
+        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout)
+        os.waitid(os.P_PID, program.pid, os.WEXITED | os.WNOWAIT)
+        with open(f"/proc/{program.pid}/io") as io:
+            counts = dict(line.split(": ") for line in io.read().splitlines())
+        status = program.wait()
+    writes, written, reads = (int(counts[key]) for key in ("syscw", "wchar", "syscr"))
+    full_buffers = written // 1024 + 1  # C libraries buffer at least 1 KiB
+    print(f"{written} bytes in {writes} writes, {reads} reads")
+    if status != 0 or writes > full_buffers + reads:
+        print(f"expected at most {full_buffers + reads} writes and exit status 0, got {status}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

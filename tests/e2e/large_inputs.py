@@ -7,7 +7,6 @@ import resource
 import subprocess
 import sys
 import tempfile
-import time
 
 import harness
 from harness import ELEMENT_OUT_OF_RANGE, EMPTY, INSERT_DONE, INSERT_PROMPT, INVALID_CHOICE
@@ -66,21 +65,13 @@ def run_case(args, pieces, seconds, limit_memory):
                                    env=harness.quiet_environment(),
                                    preexec_fn=limit if limit_memory else None)
         try:
-            status = wait_within(program, seconds)
-        except TimeoutError:
+            status = program.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
             program.kill()
             program.wait()
-            raise
+            raise TimeoutError(f"no end within {seconds} s") from None
         stdout.seek(0)
         return status, stdout.read()
-
-
-def wait_within(program, seconds):
-    """Waits for the program's end; returns its exit status."""
-    try:
-        return program.wait(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        raise TimeoutError(f"no end within {seconds} s") from None
 
 
 def main():
@@ -97,14 +88,7 @@ def main():
             print(f"FAIL: {name}: {error}")
             failures += 1
             continue
-        expected = harness.encode_output(args, screen)
-        problems = []
-        if status != 0:
-            problems.append(f"exit status {status}")
-        if output != expected:
-            shown = harness.decode_for_report(args, output)
-            problems.append(f"output of {len(output)} bytes differs from the expected "
-                            f"{len(expected)}: begins {shown[:300]!r}")
+        problems = harness.output_failures(args, screen, status, output)
         print(f"{'FAIL' if problems else 'ok'}: {name}")
         for problem in problems:
             print("   ", problem)

@@ -74,8 +74,9 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   }
   if (c < 0) return ReadResult::EndOfInput;
 
-  // The sign and the significant digits: leading zeros are dropped, and a number with
-  // more than eleven significant digits is out of range whatever they are.
+  // The '-' and the significant digits (leading zeros dropped) go to text for
+  // std::from_chars. Twelve characters hold more than any 32-bit value needs, so a
+  // number whose digits do not fit is out of range whatever they are.
   char text[12];
   std::size_t length = 0;
   bool tooLong = false;

@@ -95,3 +95,11 @@ def output_failures(args, screen, status, output):
         if actual == screen:
             failures.append("(the texts agree; the bytes differ in encoding or line ends)")
     return failures
+
+
+def report(name, failures):
+    """Prints one check's verdict and what failed; returns whether it failed."""
+    print(f"{'FAIL' if failures else 'ok'}: {name}")
+    for failure in failures:
+        print("   ", failure)
+    return bool(failures)

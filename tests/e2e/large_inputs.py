@@ -84,15 +84,10 @@ def main():
     for name, pieces, screen in CASES:
         try:
             status, output = run_case(args, pieces, harness.timeout(args, 60), limit_memory)
+            problems = harness.output_failures(args, screen, status, output)
         except TimeoutError as error:
-            print(f"FAIL: {name}: {error}")
-            failures += 1
-            continue
-        problems = harness.output_failures(args, screen, status, output)
-        print(f"{'FAIL' if problems else 'ok'}: {name}")
-        for problem in problems:
-            print("   ", problem)
-        failures += bool(problems)
+            problems = [str(error)]
+        failures += harness.report(name, problems)
     return 1 if failures else 0
 
 

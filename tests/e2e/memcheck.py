@@ -34,12 +34,9 @@ def main():
             failures.append("heap memory beyond the output stream's buffer")
         if "in use at exit: 0 bytes" not in report:
             failures.append("heap memory in use at exit")
-        print(f"{'FAIL' if failures else 'ok'}: {os.path.basename(case)}")
-        for failure in failures:
-            print("   ", failure)
-        if failures:
+        if harness.report(os.path.basename(case), failures):
             print(report)
-        failed += bool(failures)
+            failed += 1
     return 1 if failed else 0
 
 

@@ -10,22 +10,21 @@ import sys
 import time
 
 import harness
-from harness import INSERT_PROMPT, MENU
+from harness import INSERT_DONE, INSERT_PROMPT, INVALID_CHOICE, INVALID_ELEMENT, MENU, NOT_EMPTY
 
 
 def main():
     args = harness.arguments(__doc__)
-    menu = MENU
     dialogue = [  # what is typed, and the screen text that must then arrive in full
-        (None, menu),
+        (None, MENU),
         ("1\n", "\n" + INSERT_PROMPT),
-        ("42\n", harness.INSERT_DONE + "\n" + menu),
+        ("42\n", INSERT_DONE + "\n" + MENU),
         ("1\n", "\n" + INSERT_PROMPT),
-        ("abc\n", harness.INVALID_ELEMENT + "\n" + INSERT_PROMPT),
-        ("-7\n", harness.INSERT_DONE + "\n" + menu),
-        ("3\n", "\n" + harness.listing([42, -7]) + menu),
-        ("?\n", "\n" + harness.INVALID_CHOICE + "\n" + menu),
-        ("5\n", "\n" + harness.NOT_EMPTY + "\n" + menu),
+        ("abc\n", INVALID_ELEMENT + "\n" + INSERT_PROMPT),
+        ("-7\n", INSERT_DONE + "\n" + MENU),
+        ("3\n", "\n" + harness.listing([42, -7]) + MENU),
+        ("?\n", "\n" + INVALID_CHOICE + "\n" + MENU),
+        ("5\n", "\n" + NOT_EMPTY + "\n" + MENU),
         ("0\n", "\n"),
     ]
     program = subprocess.Popen(harness.command(args), stdin=subprocess.PIPE,

@@ -3,7 +3,7 @@
 #
 #   fuzz/run-afl.sh [minutes] [jobs]      (defaults: 10 minutes, 1 job)
 #
-# Builds the program with afl-clang-fast++, UTF-8 texts and ASan and UBSan, seeds the
+# Builds the program with afl-clang-fast++, ASan and UBSan, seeds the
 # corpus with the end-to-end test inputs, and runs one AFL++ instance per job in
 # build-fuzz/. A run that takes longer than a second counts as a hang. At the end it
 # prints the totals and lists whatever crashed or hung; it exits 1 if anything did.
@@ -15,7 +15,7 @@ work=build-fuzz
 
 CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
   cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSQQUEUE_TEXT_ENCODING=UTF-8 -DSQQUEUE_BUILD_TESTS=OFF >/dev/null
+  -DSQQUEUE_BUILD_TESTS=OFF >/dev/null
 CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
   cmake --build "$work/build" --target sqqueue >/dev/null
 

@@ -1,11 +1,27 @@
-// The console front end: the menu loop that drives the program's one queue from
-// standard input and reports every outcome on standard output.
-#include <cstddef>
+// The console front end: the command line, then the menu loop that drives the
+// program's one queue from standard input and reports every outcome on standard
+// output.
 #include <cstdint>
 
-#include "menu_texts.h"
+#include "command_line.h"
 #include "number_reader.h"
 #include "sq_queue.h"
+#include "stream_io.h"
+#include "texts.h"
+
+// ---- the menu loop ------------------------------------------------------------------
+
+// The input has ended or failed: the line end that closes the open prompt, then status
+// 0, or, after a failed read, its reason on standard error and status 1.
+static int endOfInput() {
+  writeText(LineEnd);
+  const int error = standardInput().error;
+  if (error != 0) {
+    flushOutput();
+    failWith("cannot read standard input", reasonOf(error));
+  }
+  return 0;
+}
 
 // Prompts for the element to insert and reads it into e, prompting again after input
 // that is not a 32-bit number. Returns 1 once e holds a value, 0 at the end of input.
@@ -31,7 +47,7 @@ static int readElement(datatype& e) {
 
 // Writes yes when the operation's flag is non-zero, else no.
 template <std::size_t N, std::size_t M>
-static void writeOutcome(int flag, const char (&yes)[N], const char (&no)[M]) {
+static void writeOutcome(int flag, const Text<N>& yes, const Text<M>& no) {
   if (flag != 0) {
     writeText(yes);
   } else {
@@ -39,7 +55,9 @@ static void writeOutcome(int flag, const char (&yes)[N], const char (&no)[M]) {
   }
 }
 
-int main() {
+// Runs the menu until a choice outside 1 to 5 or the end of input; returns the exit
+// status.
+static int runMenu() {
   std::int32_t ch = 0;
   datatype e = 0;
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
@@ -55,15 +73,13 @@ int main() {
       writeText(LineEnd);
       continue;
     }
+    if (choice == ReadResult::EndOfInput) return endOfInput();
     writeText(LineEnd);
-    if (choice != ReadResult::Number) return 0;  // end of input, or beyond 32 bits
+    if (choice != ReadResult::Number) return 0;  // beyond 32 bits
 
     switch (ch) {
       case 1:
-        if (readElement(e) == 0) {
-          writeText(LineEnd);
-          return 0;
-        }
+        if (readElement(e) == 0) return endOfInput();
         writeOutcome(enQueue(queue, e), InsertDoneText, InsertRefusedText);
         break;
       case 2: writeOutcome(deQueue(queue), RemoveDoneText, RemoveRefusedText); break;
@@ -74,4 +90,24 @@ int main() {
     }
     writeText(LineEnd);
   }
+}
+
+// ---- the program --------------------------------------------------------------------
+
+int main(int argc, char* argv[]) {
+  const CommandLine line = parseCommandLine(argc, argv);
+  if (line.action == Action::Refuse) {
+    writeErrorLine(line.problem, line.refused, "'; try 'sqqueue --help'");
+    return 2;
+  }
+  standardOutput().encoding = line.encodingGiven ? line.encoding : encodingOfStandardOutput();
+
+  int status = 0;
+  switch (line.action) {
+    case Action::ShowHelp: writeText(HelpText); break;
+    case Action::ShowVersion: writeText(VersionText); break;
+    default: status = runMenu(); break;
+  }
+  flushOutput();
+  return status;
 }

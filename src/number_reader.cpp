@@ -1,46 +1,22 @@
 #include "number_reader.h"
 
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
-// ---- the platform's read call -------------------------------------------------------
-
-#ifdef _WIN32
-#include <io.h>
-
-// Reads up to size bytes; returns the count, 0 at the end of input, negative on error.
-// Standard input stays in text mode, so each CR LF arrives as a single "\n".
-static long readSome(int fd, char* to, std::size_t size) {
-  return _read(fd, to, static_cast<unsigned>(size));
-}
-#else
-#include <unistd.h>
-#include <cerrno>
-
-// Reads up to size bytes; returns the count, 0 at the end of input, negative on error.
-static long readSome(int fd, char* to, std::size_t size) {
-  ssize_t count = 0;
-  do {
-    count = read(fd, to, size);
-  } while (count < 0 && errno == EINTR);
-  return static_cast<long>(count);
-}
-#endif
+#include "stream_io.h"
 
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
-  static InputBuffer in{0, 0, 0, false, {}};
+  static InputBuffer in{0, 0, 0, false, 0, {}};
   return in;
 }
 
 // Refills the empty buffer; returns false, for good, once the input has ended.
 static bool refill(InputBuffer& in) {
   if (in.ended) return false;
-  std::fflush(stdout);  // the program may wait now: everything written so far goes out
-  const long count = readSome(in.fd, in.bytes, sizeof in.bytes);
+  flushOutput();  // the program may wait now: everything written so far goes out
+  const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
   if (count <= 0) {
     in.ended = true;
     return false;
@@ -111,11 +87,12 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
 
 void discardLine(InputBuffer& in) {
   while (in.next < in.end || refill(in)) {
-    const void* lineFeed = std::memchr(in.bytes + in.next, '\n', in.end - in.next);
-    if (lineFeed != nullptr) {
-      in.next = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - in.bytes) + 1;
-      return;
+    // Only the bytes read so far are looked at, from the next unread one.
+    for (; in.next < in.end; ++in.next) {
+      if (in.bytes[in.next] == '\n' || in.bytes[in.next] == '\r') {
+        ++in.next;
+        return;
+      }
     }
-    in.next = in.end;
   }
 }

@@ -4,9 +4,10 @@
 // number, which stays in the input for the next read.
 //
 // The reader keeps its own buffer, so memory stays bounded whatever the input. Before
-// it waits for the operating system to deliver more bytes it flushes standard output,
-// so that every prompt written so far is out while the program waits; while input is
-// already at hand nothing is flushed.
+// it asks the operating system for more bytes it flushes standard output, so that
+// every prompt written so far is out while the program waits; while input is already
+// at hand nothing is flushed. Once the input has ended, or failed, it is never read
+// again.
 #ifndef SQQUEUE_NUMBER_READER_H
 #define SQQUEUE_NUMBER_READER_H
 
@@ -15,7 +16,7 @@
 
 enum class ReadResult {
   Number,      // a value was read and stored
-  EndOfInput,  // the input ended, or failed, before anything but white space
+  EndOfInput,  // the input ended, or failed (see InputBuffer::error), before a number
   NotNumber,   // the next character cannot begin a number, or a sign has no digit after it
   OutOfRange,  // the digits' value does not fit in 32 bits; the digits are consumed
 };
@@ -27,6 +28,7 @@ struct InputBuffer {
   std::size_t next;              // index in bytes of the next unread byte
   std::size_t end;               // index in bytes one past the last byte read ahead
   bool ended;                    // the descriptor reported the end of input or an error
+  int error;                     // the error number of a failed read; 0 if none failed
   char bytes[InputBufferBytes];  // bytes read ahead from fd
 };
 
@@ -38,7 +40,8 @@ InputBuffer& standardInput();
 // character that stopped the read is not.
 ReadResult readNumber(InputBuffer& in, std::int32_t& value);
 
-// Discards the input through the next line feed, or to the end of input.
+// Discards the input through the next line feed or carriage return, whichever comes
+// first, or to the end of input. Of a CR LF the LF stays, and reads as white space.
 void discardLine(InputBuffer& in);
 
 #endif  // SQQUEUE_NUMBER_READER_H

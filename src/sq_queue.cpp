@@ -1,8 +1,10 @@
 #include "sq_queue.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
+
+#include "stream_io.h"
+#include "texts.h"
 
 // ---- the ring -----------------------------------------------------------------------
 
@@ -56,7 +58,7 @@ static char* putNumber(char* out, datatype value) {
 }
 
 std::size_t formatListing(const SqQueue& queue, char* out) {
-  char* end = putText(out, ListingOpening);
+  char* end = out;
   if (queue.rear == queue.front) {
     end = putText(end, "]\n");
   } else {
@@ -73,5 +75,6 @@ std::size_t formatListing(const SqQueue& queue, char* out) {
 void selQueue(SqQueue queue) {
   char text[ListingCapacity];
   const std::size_t length = formatListing(queue, text);
-  std::fwrite(text, 1, length, stdout);
+  writeText(ListingOpening);
+  writeAscii(text, length);
 }

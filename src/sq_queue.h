@@ -55,16 +55,15 @@ void selQueue(SqQueue queue);
 
 // ---- the listing's text, built in memory -------------------------------------------
 
-// The listing's first bytes, and the bytes that the longest listing takes: the opening, 98 elements
-// written "%d, ", the newest written "%d ]\n" and the closing empty line, with every value 11
+// The bytes that the longest listing takes after its opening: 98 elements written
+// "%d, ", the newest written "%d ]\n" and the closing empty line, every value 11
 // characters.
-inline constexpr char ListingOpening[] = "[SELECT] 队列列表：[ ";
-constexpr std::size_t ListingCapacity = (sizeof(ListingOpening) - 1) +
-                                        (MaxSize - 2) * (sizeof("-2147483648, ") - 1) +
-                                        (sizeof("-2147483648 ]\n\n") - 1);
+constexpr std::size_t ListingCapacity =
+    (MaxSize - 2) * (sizeof("-2147483648, ") - 1) + (sizeof("-2147483648 ]\n\n") - 1);
 
-// Writes the listing's bytes to out, which holds ListingCapacity bytes, and returns
-// how many it wrote. Reads front, rear and the occupied slots, and no other slot.
+// Writes the listing's ASCII part, the elements through the closing empty line, to
+// out, which holds ListingCapacity bytes, and returns how many it wrote. Reads front,
+// rear and the occupied slots, and no other slot.
 std::size_t formatListing(const SqQueue& queue, char* out);
 
 #endif  // SQQUEUE_SQ_QUEUE_H

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "sq_queue.h"
+#include "stream_io.h"
+#include "texts.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ SqQueue queueOf(int inserts, int removals, const std::vector<datatype>& values) 
 struct ListingCase {
   const char* name;
   SqQueue queue;
-  std::string expected;  // the text after the opening
+  std::string expected;  // the text after the opening "[SELECT] 队列列表：[ "
 };
 
 TEST(Listing, WritesTheElementsOldestFirst) {
@@ -49,14 +51,14 @@ TEST(Listing, WritesTheElementsOldestFirst) {
       {"wrapped", queueOf(99, 97, {500, 600}), "98, 99, 500, 600 ]\n\n"},
   };
   for (const ListingCase& c : cases) {
-    EXPECT_EQ(listingOf(c.queue), ListingOpening + c.expected) << c.name;
+    EXPECT_EQ(listingOf(c.queue), c.expected) << c.name;
   }
 }
 
 TEST(Listing, FullQueueListsNinetyNineValues) {
   // Values of every width and both signs, in ring order across the wrap.
   std::vector<datatype> values;
-  std::string expected = ListingOpening;
+  std::string expected;
   for (int k = 1; k <= 99; ++k) {
     values.push_back((k % 2 == 0 ? 1 : -1) * k * 21691753);
     expected += std::to_string(values.back()) + (k < 99 ? ", " : " ]\n\n");
@@ -70,23 +72,14 @@ TEST(Listing, FullQueueListsNinetyNineValues) {
   EXPECT_EQ(widest.substr(widest.size() - 15), "-2147483648 ]\n\n");
 }
 
-TEST(Listing, OpeningIsGbkInTheDefaultBuild) {
-#if SQQUEUE_TEXTS_IN_GBK
-  const std::string opening = "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ ";
-  EXPECT_EQ(listingOf(queueOf(0, 0, {})).substr(0, opening.size()), opening);
-  EXPECT_EQ(sizeof(ListingOpening) - 1, 21U);
-#else
-  GTEST_SKIP() << "texts are built in UTF-8";
-#endif
-}
-
 TEST(Listing, SelQueueWritesTheListingToStandardOutput) {
   const SqQueue queue = queueOf(5, 2, {-9});
   testing::internal::CaptureStdout();
   selQueue(queue);
   selQueue(queue);
-  std::fflush(stdout);
-  const std::string once = listingOf(queue);
+  flushOutput();
+  // "[SELECT] 队列列表：[ " in GBK, then the elements.
+  const std::string once = "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ " + listingOf(queue);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), once + once);
 }
 

@@ -31,6 +31,7 @@ void openInput(FileInput& input, const std::string& bytes) {
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
+  input.in.error = 0;
 }
 
 // Everything the reader has not taken yet: its buffer's rest and the file's.

@@ -1,42 +1,62 @@
-// The menu's texts in the binary: their bytes in the default GBK build.
+// The texts in the binary: the GBK byte counts that scripts and graders rely on, and
+// how the conversion treats the bytes it is given.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 
-#include "menu_texts.h"
+#include "texts.h"
 
 namespace {
 
-TEST(MenuTexts, HaveTheirGbkLengths) {
-#if SQQUEUE_TEXTS_IN_GBK
+template <std::size_t N>
+std::string form(const Text<N>& text, Encoding encoding) {
+  const auto index = static_cast<std::size_t>(encoding);
+  return std::string(text.bytes[index], text.size[index]);
+}
+
+template <std::size_t N>
+std::size_t gbkBytes(const Text<N>& text) {
+  return text.size[static_cast<std::size_t>(Encoding::Gbk)];
+}
+
+TEST(Texts, HaveTheirGbkLengths) {
   const struct {
     const char* name;
     std::size_t bytes;
     std::size_t expected;
   } texts[] = {
       // The menu is nine texts: 18 + 11 + 9 + 9 + 13 + 13 + 13 + 12 + 11 bytes.
-      {"menu", sizeof MenuText - 1, 109},
-      {"line end", sizeof LineEnd - 1, 1},
-      {"insert prompt", sizeof InsertPrompt - 1, 19},
-      {"insert done", sizeof InsertDoneText - 1, 21},
-      {"insert refused", sizeof InsertRefusedText - 1, 28},
-      {"remove done", sizeof RemoveDoneText - 1, 16},
-      {"remove refused", sizeof RemoveRefusedText - 1, 24},
-      {"full", sizeof FullText - 1, 14},
-      {"not full", sizeof NotFullText - 1, 14},
-      {"empty", sizeof EmptyText - 1, 14},
-      {"not empty", sizeof NotEmptyText - 1, 14},
-      {"invalid choice", sizeof InvalidChoiceText - 1, 30},
-      {"invalid element", sizeof InvalidElementText - 1, 31},
-      {"element out of range", sizeof ElementOutOfRangeText - 1, 50},
+      {"menu", gbkBytes(MenuText), 109},
+      {"line end", gbkBytes(LineEnd), 1},
+      {"insert prompt", gbkBytes(InsertPrompt), 19},
+      {"insert done", gbkBytes(InsertDoneText), 21},
+      {"insert refused", gbkBytes(InsertRefusedText), 28},
+      {"remove done", gbkBytes(RemoveDoneText), 16},
+      {"remove refused", gbkBytes(RemoveRefusedText), 24},
+      {"full", gbkBytes(FullText), 14},
+      {"not full", gbkBytes(NotFullText), 14},
+      {"empty", gbkBytes(EmptyText), 14},
+      {"not empty", gbkBytes(NotEmptyText), 14},
+      {"invalid choice", gbkBytes(InvalidChoiceText), 30},
+      {"invalid element", gbkBytes(InvalidElementText), 31},
+      {"element out of range", gbkBytes(ElementOutOfRangeText), 50},
+      {"listing opening", gbkBytes(ListingOpening), 21},
   };
   for (const auto& text : texts) EXPECT_EQ(text.bytes, text.expected) << text.name;
   // "[INFO] 队列菜单：": 队 is B6 D3, 列 C1 D0, 菜 B2 CB, 单 B5 A5, and the colon A3 BA.
-  EXPECT_EQ(std::string(MenuText, 18), "[INFO] \xB6\xD3\xC1\xD0\xB2\xCB\xB5\xA5\xA3\xBA\n");
-#else
-  GTEST_SKIP() << "texts are built in UTF-8";
-#endif
+  EXPECT_EQ(form(MenuText, Encoding::Gbk).substr(0, 18),
+            "[INFO] \xB6\xD3\xC1\xD0\xB2\xCB\xB5\xA5\xA3\xBA\n");
+}
+
+TEST(Texts, AsciiIsTheSameInGbkAndUtf8AndWidenedInUtf16) {
+  constexpr auto ascii = encodeText(u8"\t-2147483648 ]\n");
+  const std::string chars = "\t-2147483648 ]\n";
+  std::string widened;
+  for (const char c : chars) widened += std::string{c, '\0'};
+  EXPECT_EQ(form(ascii, Encoding::Gbk), chars);
+  EXPECT_EQ(form(ascii, Encoding::Utf8), chars);
+  EXPECT_EQ(form(ascii, Encoding::Utf16), widened);
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+#include "stream_io.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <poll.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <initializer_list>
+#endif
+
+OutputBuffer& standardOutput() {
+  static OutputBuffer out{Encoding::Gbk, 0, {}};
+  return out;
+}
+
+const char* reasonOf(int error) {
+  return std::strerror(error);
+}
+
+// ---- standard error -----------------------------------------------------------------
+
+// Writes the whole line to standard error as far as it goes: there is nowhere left
+// to report a failure of its own.
+static void writeToStandardError(const char* line, std::size_t size);
+
+// Appends text to line, which holds capacity bytes, from length on; returns the end.
+static std::size_t appendShown(char* line, std::size_t length, std::size_t capacity,
+                               const char* text) {
+  for (; *text != '\0' && length < capacity; ++text) {
+    const auto c = static_cast<unsigned char>(*text);
+    line[length++] = c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  }
+  return length;
+}
+
+void writeErrorLine(const char* first, const char* second, const char* third) {
+  char line[512];
+  const std::size_t capacity = sizeof line - 2;  // room for the line end
+  std::size_t length = appendShown(line, 0, capacity, "sqqueue: ");
+  length = appendShown(line, length, capacity, first);
+  length = appendShown(line, length, capacity, second);
+  length = appendShown(line, length, capacity, third);
+#ifdef _WIN32
+  line[length++] = '\r';
+#endif
+  line[length++] = '\n';
+  writeToStandardError(line, length);
+}
+
+void failWith(const char* what, const char* reason) {
+  writeErrorLine(what, ": ", reason);
+  std::exit(1);
+}
+
+#ifndef _WIN32
+
+// ---- Unix: waiting, reading, writing ------------------------------------------------
+
+// Waits until fd is ready for events; returns false, with errno set, if it cannot.
+static bool waitUntilReady(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  for (;;) {
+    if (poll(&ready, 1, -1) >= 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+long readInput(int fd, char* to, std::size_t size, int& error) {
+  for (;;) {
+    const ssize_t count = read(fd, to, size);
+    if (count >= 0) return static_cast<long>(count);
+    if (errno == EINTR) continue;
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilReady(fd, POLLIN)) continue;
+    error = errno;
+    return -1;
+  }
+}
+
+// Writes every byte to fd, continuing short writes and waiting while a non-blocking
+// descriptor is full; returns false, with errno set, on any other failure.
+static bool writeAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t count = write(fd, bytes, size);
+    if (count >= 0) {
+      bytes += count;
+      size -= static_cast<std::size_t>(count);
+    } else if (errno != EINTR &&
+               !((errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilReady(fd, POLLOUT))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static void writeToStandardError(const char* line, std::size_t size) {
+  writeAll(STDERR_FILENO, line, size);
+}
+
+// The character sets whose terminals take GBK bytes.
+static bool isGbFamily(const char* codeset) {
+  for (const char* name : {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"}) {
+    if (strcasecmp(codeset, name) == 0) return true;
+  }
+  return false;
+}
+
+Encoding encodingOfStandardOutput() {
+  if (isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
+  std::setlocale(LC_CTYPE, "");
+  return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
+}
+
+void flushOutput() {
+  OutputBuffer& out = standardOutput();
+  if (!writeAll(STDOUT_FILENO, out.bytes, out.used)) {
+    failWith("cannot write standard output", reasonOf(errno));
+  }
+  out.used = 0;
+}
+
+void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size) {
+  if (size > sizeof out.bytes - out.used) {
+    flushOutput();
+    if (size > sizeof out.bytes) {
+      if (!writeAll(STDOUT_FILENO, bytes, size)) {
+        failWith("cannot write standard output", reasonOf(errno));
+      }
+      return;
+    }
+  }
+  std::memcpy(out.bytes + out.used, bytes, size);
+  out.used += size;
+}
+
+void writeAscii(const char* chars, std::size_t count) {
+  writeBytes(standardOutput(), chars, count);
+}
+
+#else
+
+// ---- Windows: reading, writing, consoles --------------------------------------------
+
+long readInput(int fd, char* to, std::size_t size, int& error) {
+  // Standard input stays in text mode: each CR LF arrives as a single "\n".
+  const int count = _read(fd, to, static_cast<unsigned>(size));
+  if (count < 0) error = errno;
+  return count;
+}
+
+// The system's words for the last error of a Windows call, without a line end.
+static const char* lastErrorReason() {
+  static char reason[256];
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, GetLastError(), 0, reason, sizeof reason, nullptr);
+  std::size_t end = length;
+  while (end > 0 && (reason[end - 1] == '\r' || reason[end - 1] == '\n' || reason[end - 1] == ' ' ||
+                     reason[end - 1] == '.')) {
+    --end;
+  }
+  if (end == 0) return "unknown error";
+  reason[end] = '\0';
+  return reason;
+}
+
+// Writes every byte to the file or pipe behind handle; returns false on failure.
+static bool writeFileAll(HANDLE handle, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (WriteFile(handle, bytes, chunk, &written, nullptr) == 0) return false;
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+// Writes every UTF-16 unit (two bytes each) to the console behind handle.
+static bool writeConsoleAll(HANDLE handle, const char* bytes, std::size_t size) {
+  const auto* units = reinterpret_cast<const wchar_t*>(bytes);
+  std::size_t count = size / 2;
+  while (count > 0) {
+    DWORD written = 0;
+    const DWORD chunk = count > 0x4000 ? 0x4000 : static_cast<DWORD>(count);
+    if (WriteConsoleW(handle, units, chunk, &written, nullptr) == 0) return false;
+    units += written;
+    count -= written;
+  }
+  return true;
+}
+
+static void writeToStandardError(const char* line, std::size_t size) {
+  writeFileAll(GetStdHandle(STD_ERROR_HANDLE), line, size);
+}
+
+Encoding encodingOfStandardOutput() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 ? Encoding::Utf16
+                                                                     : Encoding::Gbk;
+}
+
+void flushOutput() {
+  OutputBuffer& out = standardOutput();
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  const bool written = out.encoding == Encoding::Utf16
+                           ? writeConsoleAll(handle, out.bytes, out.used)
+                           : writeFileAll(handle, out.bytes, out.used);
+  if (!written) failWith("cannot write standard output", lastErrorReason());
+  out.used = 0;
+}
+
+// Appends one code unit (a byte, or a UTF-16 unit), flushing first when it is full.
+static void putUnit(OutputBuffer& out, unsigned unit, std::size_t width) {
+  if (out.used + width > sizeof out.bytes) flushOutput();
+  out.bytes[out.used++] = static_cast<char>(unit & 0xFFU);
+  if (width == 2) out.bytes[out.used++] = static_cast<char>(unit >> 8U);
+}
+
+// Appends one unit, a "\n" as CR LF: the line end that consoles, pipes and files get
+// on Windows. In GBK no trail byte is a line feed, so bytes can be taken one by one.
+static void putTranslated(OutputBuffer& out, unsigned unit, std::size_t width) {
+  if (unit == '\n') putUnit(out, '\r', width);
+  putUnit(out, unit, width);
+}
+
+void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size) {
+  const std::size_t width = out.encoding == Encoding::Utf16 ? 2 : 1;
+  for (std::size_t i = 0; i + width <= size; i += width) {
+    unsigned unit = static_cast<unsigned char>(bytes[i]);
+    if (width == 2) unit |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
+    putTranslated(out, unit, width);
+  }
+}
+
+void writeAscii(const char* chars, std::size_t count) {
+  OutputBuffer& out = standardOutput();
+  const std::size_t width = out.encoding == Encoding::Utf16 ? 2 : 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    putTranslated(out, static_cast<unsigned char>(chars[i]), width);
+  }
+}
+
+#endif

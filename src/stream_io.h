@@ -1,0 +1,69 @@
+// The program's input and output on the platform's own calls: reading standard
+// input's bytes, and writing standard output through a buffer of the program's own,
+// which goes out when it is full, when the reader is about to wait for input and
+// when the program ends, never per text. Every call is checked: EINTR is retried, a
+// non-blocking descriptor is waited for, and a failed write ends the program with
+// status 1 and one line on standard error.
+#ifndef SQQUEUE_STREAM_IO_H
+#define SQQUEUE_STREAM_IO_H
+
+#include <cstddef>
+
+#include "text_encoding.h"
+
+// ---- standard input -----------------------------------------------------------------
+
+// Reads up to size bytes from the descriptor fd, waiting while a non-blocking one has
+// nothing yet. Returns the count, 0 at the end of input, or -1 after a failed read,
+// with the error number in error.
+long readInput(int fd, char* to, std::size_t size, int& error);
+
+// ---- standard output ----------------------------------------------------------------
+
+constexpr std::size_t OutputBufferBytes = 65536;  // 64 KiB
+
+struct OutputBuffer {
+  Encoding encoding;                                // the form of every text written
+  std::size_t used;                                 // bytes waiting in bytes
+  alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
+};
+
+// The buffer of standard output, the only one the program uses.
+OutputBuffer& standardOutput();
+
+// The encoding standard output asks for when the command line names none: UTF-16
+// for a Windows console; for a Unix terminal UTF-8, or GBK when the locale's
+// character set is of the GB family; GBK for everything else (pipes and files).
+Encoding encodingOfStandardOutput();
+
+// Appends size bytes, already in the output's encoding, with "\n" line ends.
+void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size);
+
+// Appends ASCII characters (digits, signs, punctuation) in the output's encoding.
+void writeAscii(const char* chars, std::size_t count);
+
+// Appends the text in the output's encoding.
+template <std::size_t N>
+inline void writeText(const Text<N>& text) {
+  OutputBuffer& out = standardOutput();
+  const auto form = static_cast<std::size_t>(out.encoding);
+  writeBytes(out, text.bytes[form], text.size[form]);
+}
+
+// Writes out everything buffered; a write that fails ends the program (status 1).
+void flushOutput();
+
+// ---- standard error -----------------------------------------------------------------
+
+// Writes one line to standard error: "sqqueue: ", the parts, and a line end. Control
+// characters in the parts are shown as '?', so that it stays one line.
+void writeErrorLine(const char* first, const char* second = "", const char* third = "");
+
+// Ends the program at once with status 1, after "sqqueue: what: reason" on standard
+// error. Nothing buffered for standard output is written.
+[[noreturn]] void failWith(const char* what, const char* reason);
+
+// The system's words for the error number of a failed C library call.
+const char* reasonOf(int error);
+
+#endif  // SQQUEUE_STREAM_IO_H

@@ -1,0 +1,116 @@
+// Turns a UTF-8 string literal, at compile time, into each form the program may
+// write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles. No compiler
+// option is involved: u8 literals are UTF-8 with every compiler, and the GBK codes
+// come from a table of the characters the texts use. A character the table lacks,
+// or a literal that is not UTF-8, stops the build at the text that holds it.
+#ifndef SQQUEUE_TEXT_ENCODING_H
+#define SQQUEUE_TEXT_ENCODING_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "gbk_table.h"
+
+enum class Encoding : unsigned char {
+  Gbk,    // GBK bytes, as over every pipe and file
+  Utf8,   // UTF-8 bytes, for UTF-8 terminals
+  Utf16,  // UTF-16LE code units, for Windows consoles
+};
+constexpr std::size_t EncodingCount = 3;
+
+// One text in every encoding. N is the size of the UTF-8 literal, its NUL included;
+// no form takes more than twice as many bytes (UTF-16 does at most that, with ASCII).
+template <std::size_t N>
+struct Text {
+  char bytes[EncodingCount][2 * N];  // each form, indexed by Encoding; no NUL
+  std::size_t size[EncodingCount];   // bytes of each form
+};
+
+namespace text_encoding_detail {
+
+// Never defined: reaching a call of one of these in a constant expression stops the
+// build, with its name in the compiler's message.
+void characterMissingFromGbkTable_runToolsGbkTablePy();
+void textIsNotUtf8();
+
+struct CodePoint {
+  char32_t value;      // the character
+  std::size_t length;  // bytes of its UTF-8 sequence
+};
+
+constexpr unsigned byteAt(const char* text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+// Decodes the UTF-8 sequence that starts at text[i], within the first end bytes.
+constexpr CodePoint decodeUtf8(const char* text, std::size_t i, std::size_t end) {
+  const unsigned lead = byteAt(text, i);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || i + length > end) textIsNotUtf8();
+  char32_t value = lead & (0x7FU >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const unsigned next = byteAt(text, i + k);
+    if ((next & 0xC0U) != 0x80U) textIsNotUtf8();
+    value = (value << 6U) | (next & 0x3FU);
+  }
+  return {value, length};
+}
+
+constexpr std::uint16_t gbkCode(char32_t c) {
+  std::size_t low = 0;
+  std::size_t high = sizeof GbkTable / sizeof GbkTable[0];
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (GbkTable[middle].unicode < c) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  if (low == sizeof GbkTable / sizeof GbkTable[0] || GbkTable[low].unicode != c) {
+    characterMissingFromGbkTable_runToolsGbkTablePy();
+  }
+  return GbkTable[low].code;
+}
+
+// Appends one byte to a form.
+template <std::size_t N>
+constexpr void put(Text<N>& text, Encoding encoding, unsigned byte) {
+  const auto form = static_cast<std::size_t>(encoding);
+  text.bytes[form][text.size[form]++] = static_cast<char>(byte);
+}
+
+template <std::size_t N>
+constexpr void putCharacter(Text<N>& text, char32_t c) {
+  if (c < 0x80) {
+    put(text, Encoding::Gbk, c);
+  } else {
+    const std::uint16_t code = gbkCode(c);
+    put(text, Encoding::Gbk, code >> 8U);
+    put(text, Encoding::Gbk, code & 0xFFU);
+  }
+  // Every character GBK holds lies in the Basic Multilingual Plane: one UTF-16 unit.
+  put(text, Encoding::Utf16, c & 0xFFU);
+  put(text, Encoding::Utf16, c >> 8U);
+}
+
+}  // namespace text_encoding_detail
+
+// The text of the UTF-8 literal in every encoding.
+template <std::size_t N>
+constexpr Text<N> encodeText(const char (&utf8)[N]) {
+  namespace detail = text_encoding_detail;
+  Text<N> text{};
+  for (std::size_t i = 0; i + 1 < N;) {
+    const detail::CodePoint c = detail::decodeUtf8(utf8, i, N - 1);
+    for (std::size_t k = 0; k < c.length; ++k) {
+      detail::put(text, Encoding::Utf8, detail::byteAt(utf8, i + k));
+    }
+    detail::putCharacter(text, c.value);
+    i += c.length;
+  }
+  return text;
+}
+
+#endif  // SQQUEUE_TEXT_ENCODING_H

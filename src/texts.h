@@ -1,0 +1,92 @@
+// Every text the program writes to standard output, written once in UTF-8 and held
+// in each encoding the program may write (see text_encoding.h). The line ends are
+// "\n"; the writer turns them into the platform's line end.
+#ifndef SQQUEUE_TEXTS_H
+#define SQQUEUE_TEXTS_H
+
+#include "text_encoding.h"
+
+#ifndef SQQUEUE_VERSION
+#define SQQUEUE_VERSION "0.0.0"
+#endif
+
+// ---- the menu loop ------------------------------------------------------------------
+
+// The menu, its choice prompt last, without a line end: the choice is typed behind it.
+inline constexpr auto MenuText = encodeText(
+    u8"[INFO] 队列菜单：\n"
+    u8"\t=========\n"
+    u8"\t1. 入队\n"
+    u8"\t2. 出队\n"
+    u8"\t3. 队列查询\n"
+    u8"\t4. 是否队满\n"
+    u8"\t5. 是否队空\n"
+    u8"\t==========\n"
+    u8"\t选择内容：");
+inline constexpr auto LineEnd = encodeText(u8"\n");
+inline constexpr auto InvalidChoiceText = encodeText(u8"[INFO] 输入无效（请输入整数）\n");
+
+inline constexpr auto InsertPrompt = encodeText(u8"[INSERT] 插入数据：");
+inline constexpr auto InvalidElementText = encodeText(u8"\t[INFO] 输入无效（请输入整数）\n");
+inline constexpr auto ElementOutOfRangeText =
+    encodeText(u8"\t[INFO] 数据超出范围（-2147483648 到 2147483647）\n");
+inline constexpr auto InsertDoneText = encodeText(u8"\t[INFO] 队列插入成功\n");
+inline constexpr auto InsertRefusedText = encodeText(u8"\t[INFO] 队列插入失败（队满）");
+
+inline constexpr auto RemoveDoneText = encodeText(u8"[INFO] 出队成功\n");
+inline constexpr auto RemoveRefusedText = encodeText(u8"[INFO] 出队失败（队空）\n");
+
+inline constexpr auto FullText = encodeText(u8"[SELECT] 队满\n");
+inline constexpr auto NotFullText = encodeText(u8"[SELECT] 未满\n");
+inline constexpr auto EmptyText = encodeText(u8"[SELECT] 队空\n");
+inline constexpr auto NotEmptyText = encodeText(u8"[SELECT] 未空\n");
+
+// ---- the queue's views --------------------------------------------------------------
+
+// The listing's first bytes; the elements and the closing bracket follow.
+inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ ");
+
+// What the marks of the ring view mean, written before the first view of a session.
+inline constexpr auto RingLegend = encodeText(
+    u8"[RING] 图例：每格是“槽号 位置 元素 值”，每行 5 格，共 100 格。\n"
+    u8"[RING] 位置：F = front（队头），R = rear（下次插入的槽，总是空闲），\n"
+    u8"[RING]       = 表示 front 与 rear 同槽（队空）。\n"
+    u8"[RING] 元素：* 表示存有元素的槽；其余是空闲槽，出队后的槽为 0。\n");
+
+// ---- the command line ---------------------------------------------------------------
+
+inline constexpr auto HelpText = encodeText(
+    u8"用法：sqqueue [选项]\n"
+    u8"\n"
+    u8"一个有界的先进先出整数队列：100 个槽的环形队列，最多存放 99 个\n"
+    u8"32 位整数，通过编号菜单操作。\n"
+    u8"\n"
+    u8"菜单（在“选择内容：”后输入编号并回车）：\n"
+    u8"  1      入队：再输入一个整数，存入队尾\n"
+    u8"  2      出队：删除队头（最早存入）的元素\n"
+    u8"  3      队列查询：从队头到队尾列出所有元素\n"
+    u8"  4, 5   是否队满、是否队空\n"
+    u8"  其他   任何其他整数结束程序\n"
+    u8"\n"
+    u8"一行可以输入多个整数。不是整数的输入会被丢弃（到行尾为止），然后重新提问。\n"
+    u8"结束会话：Linux 上在行首按 Ctrl+D；Windows 上按 Ctrl+Z 然后回车。\n"
+    u8"\n"
+    u8"选项：\n"
+    u8"  --encoding=gbk|utf-8  输出文字的编码。默认：管道和文件为 GBK；终端按区域\n"
+    u8"                        设置（GB 系列为 GBK，其余为 UTF-8）；Windows 控制台\n"
+    u8"                        直接显示字符。\n"
+    u8"  --show-ring           每次操作后显示环：100 个槽、front 和 rear。\n"
+    u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
+    u8"  --version             显示版本和许可证并退出。\n"
+    u8"\n"
+    u8"退出状态：\n"
+    u8"  0  菜单结束或输入结束\n"
+    u8"  1  读取标准输入或写入标准输出失败\n"
+    u8"  2  命令行有误\n");
+
+inline constexpr auto VersionText =
+    encodeText(u8"sqqueue " SQQUEUE_VERSION
+               "\n"
+               u8"Copyright (c) the sqqueue authors. MIT License; there is NO WARRANTY.\n");
+
+#endif  // SQQUEUE_TEXTS_H

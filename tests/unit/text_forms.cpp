@@ -1,0 +1,43 @@
+// Prints every text of the program in each of its forms, one text per line: its name,
+// then its GBK, UTF-8 and UTF-16LE bytes in hexadecimal. texts_match_python.py checks
+// them against Python's own encoders.
+#include <cstddef>
+#include <cstdio>
+
+#include "texts.h"
+
+template <std::size_t N>
+static void print(const char* name, const Text<N>& text) {
+  std::printf("%s", name);
+  for (std::size_t form = 0; form < EncodingCount; ++form) {
+    std::printf(" ");
+    for (std::size_t i = 0; i < text.size[form]; ++i) {
+      std::printf("%02x", static_cast<unsigned char>(text.bytes[form][i]));
+    }
+  }
+  std::printf("\n");
+}
+
+#define PRINT(text) print(#text, text)
+
+int main() {
+  PRINT(MenuText);
+  PRINT(LineEnd);
+  PRINT(InvalidChoiceText);
+  PRINT(InsertPrompt);
+  PRINT(InvalidElementText);
+  PRINT(ElementOutOfRangeText);
+  PRINT(InsertDoneText);
+  PRINT(InsertRefusedText);
+  PRINT(RemoveDoneText);
+  PRINT(RemoveRefusedText);
+  PRINT(FullText);
+  PRINT(NotFullText);
+  PRINT(EmptyText);
+  PRINT(NotEmptyText);
+  PRINT(ListingOpening);
+  PRINT(RingLegend);
+  PRINT(HelpText);
+  PRINT(VersionText);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -9,8 +9,9 @@ one line with puts:
 
     bench/run.py [--program build/sqqueue] [--check]
 
-With --check it exits 1 unless a pass costs at most 1,500 instructions, start-up is
-within 15% of the C program's and peak memory within 1 MiB of it. It needs valgrind,
+With --check it exits 1 unless a pass costs at most 700 instructions, start-up is
+within 15% of the C program's, peak memory within 1 MiB of it, and the program
+takes no heap memory. It needs valgrind,
 GNU time (Debian's time) and a C compiler."""
 
 import argparse
@@ -22,7 +23,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PASS_LIMIT = 1500
+PASS_LIMIT = 700
 STARTUP_MARGIN = 1.15
 MEMORY_MARGIN_KIB = 1024
 
@@ -113,6 +114,8 @@ def main():
         missed.append("start-up")
     if peak > baseline_peak + MEMORY_MARGIN_KIB:
         missed.append("peak memory")
+    if heap[0] != 0:
+        missed.append("no heap memory")
     if missed:
         print("missed:", ", ".join(missed))
     return 1 if args.check and missed else 0

@@ -12,9 +12,10 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <initializer_list>
+#include <iterator>
 #endif
 
 OutputBuffer& standardOutput() {
@@ -107,15 +108,15 @@ static void writeToStandardError(const char* line, std::size_t size) {
 
 // The character sets whose terminals take GBK bytes.
 static bool isGbFamily(const char* codeset) {
-  for (const char* name : {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"}) {
-    if (strcasecmp(codeset, name) == 0) return true;
-  }
-  return false;
+  constexpr const char* names[] = {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"};
+  return std::any_of(std::begin(names), std::end(names),
+                     [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
 }
 
 Encoding encodingOfStandardOutput() {
   if (isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
-  std::setlocale(LC_CTYPE, "");
+  // A locale that cannot be set tells nothing: UTF-8, as on every current system.
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return Encoding::Utf8;
   return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
 }
 

@@ -68,10 +68,11 @@ constexpr std::uint16_t gbkCode(char32_t c) {
       high = middle;
     }
   }
-  if (low == sizeof GbkTable / sizeof GbkTable[0] || GbkTable[low].unicode != c) {
-    characterMissingFromGbkTable_runToolsGbkTablePy();
+  if (low < sizeof GbkTable / sizeof GbkTable[0] && GbkTable[low].unicode == c) {
+    return GbkTable[low].code;
   }
-  return GbkTable[low].code;
+  characterMissingFromGbkTable_runToolsGbkTablePy();
+  return 0;
 }
 
 // Appends one byte to a form.

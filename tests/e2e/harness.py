@@ -30,7 +30,9 @@ def arguments(description, extra=None):
     parser.add_argument("--emulator", default="",
                         help="a command that runs the program, such as wine")
     parser.add_argument("--encoding", default="GBK", choices=["GBK", "UTF-8"],
-                        help="the encoding of the program's texts")
+                        help="the encoding the program writes (GBK over pipes unless told)")
+    parser.add_argument("--argument", action="append", default=[],
+                        help="an argument for the program, such as --encoding=utf-8")
     parser.add_argument("--windows", action="store_true",
                         help="the program writes each line end as CR LF")
     if extra:
@@ -38,8 +40,8 @@ def arguments(description, extra=None):
     return parser.parse_args()
 
 
-def command(args):
-    return shlex.split(args.emulator) + [args.program]
+def command(args, *arguments):
+    return shlex.split(args.emulator) + [args.program] + args.argument + list(arguments)
 
 
 def timeout(args, seconds):

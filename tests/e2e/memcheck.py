@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Runs every end-to-end case under valgrind's memcheck: no error, no leak, the
-expected screen, and no heap memory but the one buffer of the standard output
-stream, which the C library takes for itself."""
+expected screen, and no heap memory at all: the program keeps its buffers in itself."""
 
 import glob
 import os
@@ -30,10 +29,8 @@ def main():
             report = log.read()
         failures = harness.output_failures(args, screen, run.returncode, run.stdout)
         allocations = re.search(r"total heap usage: ([\d,]+) allocs", report)
-        if not allocations or int(allocations.group(1).replace(",", "")) > 1:
-            failures.append("heap memory beyond the output stream's buffer")
-        if "in use at exit: 0 bytes" not in report:
-            failures.append("heap memory in use at exit")
+        if not allocations or int(allocations.group(1).replace(",", "")) != 0:
+            failures.append("heap memory taken")
         if harness.report(os.path.basename(case), failures):
             print(report)
             failed += 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Drives the program over pipes the way a harness does: it answers each prompt only
 once the prompt has arrived, so a prompt left in the program's buffer while it waits
-for input makes this test time out."""
+for input makes this test time out; and while the program waits, nothing but the
+prompt may have arrived."""
 
 import os
 import select
@@ -21,7 +22,8 @@ def main():
         ("42\n", INSERT_DONE + "\n" + MENU),
         ("1\n", "\n" + INSERT_PROMPT),
         ("abc\n", INVALID_ELEMENT + "\n" + INSERT_PROMPT),
-        ("-7\n", INSERT_DONE + "\n" + MENU),
+        ("-", ""),  # a sign alone: the program waits for its digits
+        ("7\n", INSERT_DONE + "\n" + MENU),
         ("3\n", "\n" + harness.listing([42, -7]) + MENU),
         ("?\n", "\n" + INVALID_CHOICE + "\n" + MENU),
         ("5\n", "\n" + NOT_EMPTY + "\n" + MENU),
@@ -37,6 +39,8 @@ def main():
                 program.stdin.flush()
             expected = harness.encode_output(args, screen)
             received = read_exactly(program.stdout, len(expected), wait)
+            if typed != "0\n":  # the program waits now: nothing more may come
+                received += read_exactly(program.stdout, 1, 0.2)
             if received != expected:
                 print(f"after typing {typed!r}: expected {screen!r}, "
                       f"received {harness.decode_for_report(args, received)!r}")

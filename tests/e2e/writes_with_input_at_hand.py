@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """With a whole session at hand in a file, the program flushes nothing per prompt: its
-output goes out in full buffers, plus at most one flush each time it reads more input.
-Counts the program's write calls in /proc/PID/io (Linux), before its end is reaped."""
+output goes out in full 64 KiB buffers, plus at most one flush each time it reads more
+input; a session of 100,000 passes takes at most 300 write calls. Counts the program's
+write calls in /proc/PID/io (Linux), before its end is reaped."""
 
 import os
 import subprocess
@@ -10,7 +11,9 @@ import tempfile
 
 import harness
 
-PASSES = 2000
+PASSES = 100_000
+MOST_WRITES = 300
+BUFFER = 65536
 
 
 def main():
@@ -25,10 +28,11 @@ def main():
             counts = dict(line.split(": ") for line in io.read().splitlines())
         status = program.wait()
     writes, written, reads = (int(counts[key]) for key in ("syscw", "wchar", "syscr"))
-    full_buffers = written // 1024 + 1  # C libraries buffer at least 1 KiB
+    full_buffers = written // BUFFER + 1
     print(f"{written} bytes in {writes} writes, {reads} reads")
-    if status != 0 or writes > full_buffers + reads:
-        print(f"expected at most {full_buffers + reads} writes and exit status 0, got {status}")
+    if status != 0 or writes > min(full_buffers + reads, MOST_WRITES):
+        print(f"expected at most {min(full_buffers + reads, MOST_WRITES)} writes "
+              f"and exit status 0, got {status}")
         return 1
     return 0
 

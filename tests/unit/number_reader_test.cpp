@@ -2,9 +2,16 @@
 // across the buffer's refills as well.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#endif
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "number_reader.h"
@@ -64,6 +71,10 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
       {"\n\n\n-7\n", R::Number, -7, "\n"},
       {"+3\n", R::Number, 3, "\n"},
       {"05", R::Number, 5, ""},
+      {"10", R::Number, 10, ""},
+      {"100\n", R::Number, 100, "\n"},
+      {"-100", R::Number, -100, ""},
+      {"-0010020", R::Number, -10020, ""},
       {"-0", R::Number, 0, ""},
       {"0x10", R::Number, 0, "x10"},
       {"12,34", R::Number, 12, ",34"},
@@ -112,12 +123,15 @@ TEST(NumberReader, ReadsNumbersOneAfterAnother) {
   std::fclose(input.file);
 }
 
-TEST(NumberReader, DiscardLineTakesThroughTheNextLineFeed) {
+TEST(NumberReader, DiscardLineTakesThroughTheNextLineEnd) {
   const struct {
     std::string input;
     std::string rest;
   } cases[] = {
       {"abc\ndef\n", "def\n"},
+      {"abc\rdef\r", "def\r"},
+      {"abc\r\ndef", "\ndef"},  // the LF of a CR LF is white space to the next read
+      {"a\nb\rc", "b\rc"},
       {"\n5", "5"},
       {"no line end", ""},
       {"", ""},
@@ -132,5 +146,81 @@ TEST(NumberReader, DiscardLineTakesThroughTheNextLineFeed) {
     std::fclose(input.file);
   }
 }
+
+#ifndef _WIN32
+// A reader over a socket that delivers each piece in a read of its own, as a terminal
+// delivers each typed line; an empty piece reads as the end of input, like Ctrl+D.
+struct PieceInput {
+  int writer;  // the socket's other end, which still holds what was not read
+  InputBuffer in;
+};
+
+void openPieces(PieceInput& input, std::initializer_list<std::string> pieces) {
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+  for (const std::string& piece : pieces) {
+    ASSERT_EQ(send(ends[0], piece.data(), piece.size(), 0), static_cast<ssize_t>(piece.size()));
+  }
+  input.writer = ends[0];
+  input.in.fd = ends[1];
+  input.in.next = 0;
+  input.in.end = 0;
+  input.in.ended = false;
+  input.in.error = 0;
+}
+
+void closePieces(PieceInput& input) {
+  close(input.writer);
+  close(input.in.fd);
+}
+
+TEST(NumberReader, SignAtTheEndOfOneReadTakesItsDigitsFromTheNext) {
+  PieceInput input;
+  openPieces(input, {"1\n", "-", "7\n"});
+  std::int32_t value = 0;
+  for (const std::int32_t expected : {1, -7}) {
+    ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
+    EXPECT_EQ(value, expected);
+  }
+  closePieces(input);
+}
+
+TEST(NumberReader, DiscardLooksOnlyAtTheBytesRead) {
+  PieceInput input;
+  openPieces(input, {"5 xyz", "abc\n7\n"});
+  std::memset(input.in.bytes, '\n', sizeof input.in.bytes);  // stale line ends past the read
+  std::int32_t value = 0;
+  ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
+  discardLine(input.in);  // from the middle of the first read, through the second's LF
+  ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
+  EXPECT_EQ(value, 7);
+  closePieces(input);
+}
+
+TEST(NumberReader, ReadsNothingOnceTheInputHasEnded) {
+  PieceInput input;
+  openPieces(input, {"4\n", "", "5\n"});
+  std::int32_t value = 0;
+  ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
+  EXPECT_EQ(readNumber(input.in, value), ReadResult::EndOfInput);
+  EXPECT_EQ(readNumber(input.in, value), ReadResult::EndOfInput);
+  discardLine(input.in);
+  EXPECT_EQ(input.in.error, 0);
+  char rest[8];
+  EXPECT_EQ(recv(input.in.fd, rest, sizeof rest, MSG_DONTWAIT), 2) << "what followed the end";
+  closePieces(input);
+}
+
+TEST(NumberReader, AFailedReadEndsTheInputWithItsError) {
+  PieceInput input;
+  openPieces(input, {});
+  close(input.in.fd);
+  input.in.fd = -1;
+  std::int32_t value = 0;
+  EXPECT_EQ(readNumber(input.in, value), ReadResult::EndOfInput);
+  EXPECT_EQ(input.in.error, EBADF);
+  close(input.writer);
+}
+#endif
 
 }  // namespace

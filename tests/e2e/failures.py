@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Failed reads and writes are reported, never taken for success: each case must end
+with its exit status and exactly its one line on standard error. A reader that goes
+away ends the program at once: by SIGPIPE as a Unix filter, or with status 1 where
+SIGPIPE is ignored (and on Windows)."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+
+import harness
+from harness import MENU
+
+SESSION = b"1 5\n3\n0\n"
+WRITE_FAILED = "sqqueue: cannot write standard output: "
+READ_FAILED = "sqqueue: cannot read standard input: "
+
+
+def run(args, stdin, stdout, preexec=None):
+    """Starts the program, its standard error into a pipe."""
+    return subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout,
+                            stderr=subprocess.PIPE, env=harness.quiet_environment(),
+                            preexec_fn=preexec)
+
+
+def finish(program, seconds):
+    """Waits for the program's end; returns its status (None if it did not end) and
+    its standard error."""
+    try:
+        _, errors = program.communicate(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.communicate()
+        return None, b""
+    return program.returncode, errors
+
+
+def session_file(data):
+    stdin = tempfile.TemporaryFile()
+    stdin.write(data)
+    stdin.seek(0)
+    return stdin
+
+
+def check(name, status, errors, expected_status, expected_error):
+    """expected_error: the whole line, or its beginning when it ends in ': '."""
+    failures = []
+    line = errors.decode("ascii", "backslashreplace").replace("\r\n", "\n")
+    if status != expected_status:
+        failures.append(f"exit status {status}, expected {expected_status}")
+    if expected_error.endswith(": "):
+        good = line.startswith(expected_error) and line.count("\n") == 1 and line.endswith("\n")
+    else:
+        good = line == expected_error
+    if not good:
+        failures.append(f"standard error {line!r}, expected {expected_error!r}")
+    return harness.report(name, failures)
+
+
+def output_into(path):
+    def case(args, seconds):
+        with session_file(SESSION) as stdin, open(path, "wb") as stdout:
+            return finish(run(args, stdin, stdout), seconds)
+    return case
+
+
+def closed(fd, stdout=subprocess.DEVNULL):
+    def case(args, seconds):
+        with session_file(SESSION) as stdin:
+            return finish(run(args, stdin, stdout, preexec=lambda: os.close(fd)), seconds)
+    return case
+
+
+def directory_as_input(args, seconds):
+    with tempfile.TemporaryDirectory() as folder:
+        fd = os.open(folder, os.O_RDONLY)
+        try:
+            program = run(args, fd, subprocess.PIPE)
+            output = program.stdout.read()
+            status, errors = finish(program, seconds)
+        finally:
+            os.close(fd)
+    if output != harness.encode_output(args, MENU + "\n"):
+        errors = b"output " + output + b"\n" + errors
+    return status, errors
+
+
+def reader_gone(sigpipe):
+    """The program writes a listing per pass; its reader takes 10 bytes and leaves."""
+    def case(args, seconds):
+        def preexec():
+            signal.signal(signal.SIGPIPE, sigpipe)
+        with session_file(b"3\n" * 1_000_000) as stdin:
+            program = run(args, stdin, subprocess.PIPE, preexec=preexec)
+            program.stdout.read(10)
+            program.stdout.close()
+            return finish(program, seconds)
+    return case
+
+
+def main():
+    args = harness.arguments(__doc__)
+    windows = bool(args.emulator)
+    seconds = harness.timeout(args, 10)
+    cases = [  # name, the run, its status, its line on standard error; native only?
+        ("standard output is /dev/full", output_into("/dev/full"), 1,
+         WRITE_FAILED + ("" if windows else "No space left on device\n"), False),
+        ("standard output closed", closed(1), 1,
+         WRITE_FAILED + ("" if windows else "Bad file descriptor\n"), False),
+        ("standard input is a directory", directory_as_input, 1,
+         READ_FAILED + "Is a directory\n", True),
+        ("standard input closed", closed(0), 1, READ_FAILED + "Bad file descriptor\n", True),
+        ("SIGPIPE ignored, the reader gone", reader_gone(signal.SIG_IGN), 1,
+         WRITE_FAILED + ("" if windows else "Broken pipe\n"), False),
+        ("SIGPIPE at its default, the reader gone", reader_gone(signal.SIG_DFL),
+         1 if windows else -signal.SIGPIPE, WRITE_FAILED if windows else "", False),
+    ]
+    failed = 0
+    for name, case, status, error, native_only in cases:
+        if native_only and windows:
+            print(f"not under Wine: {name}")
+            continue
+        failed += check(name, *case(args, seconds), status, error)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""What a person sees: the program in a terminal (tmux, LANG=C.UTF-8, no luit), or
+the Windows build in Wine's console there. The Chinese menu must be legible, every
+prompt on screen while the program waits, and the session must end as the help
+says: Ctrl+D at the start of a line on Linux (one is enough), the choice 0 under
+Wine. Reads the screen with capture-pane."""
+
+import os
+import shlex
+import subprocess
+import sys
+import time
+
+import harness
+from harness import MENU
+
+SKIPPED = 77
+
+
+class Terminal:
+    """A tmux server of the test's own, with one 80-column window running command."""
+
+    def __init__(self, command, environment):
+        self.socket = f"sqqueue-test-{os.getpid()}"
+        self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "60",
+                   "env " + " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
+                   + " " + shlex.join(command)])
+        self.tmux(["set-option", "-g", "remain-on-exit", "on"])
+
+    def tmux(self, arguments):
+        return subprocess.run(["tmux", "-u", "-L", self.socket] + arguments, check=True,
+                              capture_output=True, text=True).stdout
+
+    def screen(self):
+        return shown(self.tmux(["capture-pane", "-p", "-S", "-", "-E", "-"])).rstrip("\n")
+
+    def wait_for(self, text, seconds):
+        """Waits until the screen ends with text; returns the screen, or None."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            screen = self.screen()
+            if screen.endswith(text):
+                return screen
+            time.sleep(0.1)
+        return None
+
+    def type(self, *keys):
+        self.tmux(["send-keys"] + list(keys))
+
+    def exit_status(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            dead, status = self.tmux(["display-message", "-p",
+                                      "#{pane_dead} #{pane_dead_status}"]).split()
+            if dead == "1":
+                return int(status)
+            time.sleep(0.1)
+        return None
+
+    def close(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+
+def shown(text):
+    """text with each run of blanks and tabs as one blank, and none at a line's ends:
+    where a tab stops after a wide character is the terminal's affair."""
+    return "\n".join(" ".join(line.split()) for line in text.split("\n"))
+
+
+def main():
+    args = harness.arguments(__doc__)
+    try:
+        subprocess.run(["tmux", "-V"], check=True, capture_output=True)
+    except (FileNotFoundError, subprocess.CalledProcessError):
+        print("tmux is not installed")
+        return SKIPPED
+    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
+    for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
+        if key in os.environ:
+            environment[key] = os.environ[key]
+    seconds = harness.timeout(args, 10)
+    menu = shown(MENU).rstrip()
+    steps = [  # keys typed, and the screen's last lines that must then be shown
+        ((), menu),
+        (("1 42", "Enter"), shown("\t选择内容：1 42\n\n[INSERT] 插入数据：\t[INFO] 队列插入成功\n\n")
+         + menu),
+        (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + menu),
+        (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
+    ]
+    ending = ("7", "Enter", "0", "Enter") if args.emulator else ("7", "Enter", "C-d")
+    terminal = Terminal(harness.command(args), environment)
+    try:
+        for keys, expected in steps:
+            if keys:
+                terminal.type(*keys)
+            if terminal.wait_for(expected, seconds) is None:
+                print(f"after typing {keys}, the screen does not end with:\n{expected}\n"
+                      f"--- it shows:\n{terminal.screen()}")
+                return 1
+        terminal.type(*ending)
+        status = terminal.exit_status(seconds)
+        if status != 0:
+            print(f"after {ending}: exit status {status}\n{terminal.screen()}")
+            return 1
+    finally:
+        terminal.close()
+    print("ok: menu legible, prompts shown while waiting, session ended by", " ".join(ending))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -55,13 +55,23 @@ static void writeOutcome(int flag, const Text<N>& yes, const Text<M>& no) {
   }
 }
 
+// Writes the ring view of the queue, the legend first in the session's first view.
+static void writeRingView(const SqQueue& queue, bool& legendWritten) {
+  if (!legendWritten) {
+    writeText(RingLegend);
+    legendWritten = true;
+  }
+  showRing(queue);
+}
+
 // Runs the menu until a choice outside 1 to 5 or the end of input; returns the exit
-// status.
-static int runMenu() {
+// status. With showRing, every choice's outcome is followed by the ring view.
+static int runMenu(bool showRing) {
   std::int32_t ch = 0;
   datatype e = 0;
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
+  bool legendWritten = false;
 
   for (;;) {  // Start
     writeText(MenuText);
@@ -80,14 +90,23 @@ static int runMenu() {
     switch (ch) {
       case 1:
         if (readElement(e) == 0) return endOfInput();
-        writeOutcome(enQueue(queue, e), InsertDoneText, InsertRefusedText);
+        if (enQueue(queue, e) != 0) {
+          writeText(InsertDoneText);
+        } else {
+          writeText(InsertRefusedText);
+          if (showRing) writeText(LineEnd);  // the refusal has no line end of its own
+        }
         break;
       case 2: writeOutcome(deQueue(queue), RemoveDoneText, RemoveRefusedText); break;
-      case 3: selQueue(queue); continue;
+      case 3:
+        selQueue(queue);  // the listing closes with an empty line of its own
+        if (!showRing) continue;
+        break;
       case 4: writeOutcome(isFull(queue), FullText, NotFullText); break;
       case 5: writeOutcome(isEmpty(queue), EmptyText, NotEmptyText); break;
       default: return 0;
     }
+    if (showRing) writeRingView(queue, legendWritten);
     writeText(LineEnd);
   }
 }
@@ -106,7 +125,7 @@ int main(int argc, char* argv[]) {
   switch (line.action) {
     case Action::ShowHelp: writeText(HelpText); break;
     case Action::ShowVersion: writeText(VersionText); break;
-    default: status = runMenu(); break;
+    default: status = runMenu(line.showRing); break;
   }
   flushOutput();
   return status;

@@ -78,3 +78,44 @@ void selQueue(SqQueue queue) {
   writeText(ListingOpening);
   writeAscii(text, length);
 }
+
+// ---- the ring view ------------------------------------------------------------------
+
+// The number of elements the queue holds.
+static std::int32_t countOf(const SqQueue& queue) {
+  return (queue.rear - queue.front + MaxSize) % MaxSize;
+}
+
+static char positionMark(const SqQueue& queue, std::int32_t i) {
+  if (i == queue.front) return i == queue.rear ? '=' : 'F';
+  return i == queue.rear ? 'R' : ' ';
+}
+
+// Writes the cell of slot i: index, marks and value, RingCellWidth characters.
+static char* putCell(char* out, const SqQueue& queue, std::int32_t i) {
+  *out++ = static_cast<char>('0' + i / 10);
+  *out++ = static_cast<char>('0' + i % 10);
+  *out++ = positionMark(queue, i);
+  *out++ = (i - queue.front + MaxSize) % MaxSize < countOf(queue) ? '*' : ' ';
+  char digits[11];
+  const auto length = static_cast<std::size_t>(putNumber(digits, queue.data[i]) - digits);
+  std::memset(out, ' ', sizeof digits - length);
+  std::memcpy(out + (sizeof digits - length), digits, length);
+  return out + sizeof digits;
+}
+
+std::size_t formatRing(const SqQueue& queue, char* out) {
+  char* end = putNumber(putText(out, "[RING] front="), queue.front);
+  end = putNumber(putText(end, " rear="), queue.rear);
+  end = putText(putNumber(putText(end, " count="), countOf(queue)), "\n");
+  for (std::int32_t i = 0; i < MaxSize; ++i) {
+    end = putCell(end, queue, i);
+    *end++ = (i + 1) % RingColumns == 0 ? '\n' : '|';
+  }
+  return static_cast<std::size_t>(end - out);
+}
+
+void showRing(SqQueue queue) {
+  char text[RingViewCapacity];
+  writeAscii(text, formatRing(queue, text));
+}

@@ -66,4 +66,30 @@ constexpr std::size_t ListingCapacity =
 // rear and the occupied slots, and no other slot.
 std::size_t formatListing(const SqQueue& queue, char* out);
 
+// ---- the ring view ------------------------------------------------------------------
+
+// The view shows the 100 slots in index order, RingColumns to a row. A cell is the
+// slot's index, its position mark ('F' front, 'R' rear, '=' both, as in an empty
+// queue), its element mark ('*' where an element is, blank where the slot is free)
+// and its value right-aligned in 11 columns: "97F*         98". A bar stands between
+// cells, so a row takes 79 columns.
+constexpr std::int32_t RingColumns = 5;
+constexpr std::size_t RingCellWidth = 2 + 1 + 1 + 11;
+constexpr std::size_t RingRowWidth = RingColumns * (RingCellWidth + 1) - 1;
+static_assert(MaxSize <= 100, "a slot's index takes two digits");
+static_assert(MaxSize % RingColumns == 0, "every row is full");
+static_assert(RingRowWidth < 80, "a row fits an 80-column terminal");
+
+// The bytes of the longest view: "[RING] front=99 rear=99 count=99\n" and the rows.
+constexpr std::size_t RingViewCapacity = (sizeof("[RING] front=99 rear=99 count=99\n") - 1) +
+                                         (MaxSize / RingColumns) * (RingRowWidth + 1);
+
+// Writes the view of the record to out, which holds RingViewCapacity bytes: the line
+// "[RING] front=F rear=R count=N" and the rows of slots. Returns how many bytes it
+// wrote. Reads the record only.
+std::size_t formatRing(const SqQueue& queue, char* out);
+
+// Writes the ring view of the queue to standard output.
+void showRing(SqQueue queue);
+
 #endif  // SQQUEUE_SQ_QUEUE_H

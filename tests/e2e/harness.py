@@ -2,6 +2,7 @@
 encoding it writes, and the texts it shows."""
 
 import argparse
+import collections
 import difflib
 import os
 import shlex
@@ -73,23 +74,37 @@ def quiet_environment():
     return env
 
 
+Case = collections.namedtuple("Case", "typed screen tail_only arguments")
+
+
 def read_case(args, case, crlf_input=False):
-    """A case's input as the program receives it, and its expected screen as text."""
+    """A case: NAME.in, what is typed; NAME.out, the expected screen, or NAME.tail, the
+    screen's expected end (for sessions of many thousand lines); and, if present,
+    NAME.args, the program's arguments on one line. All UTF-8."""
     with open(case + ".in", encoding="utf-8", newline="") as f:
         typed = f.read()
-    with open(case + ".out", encoding="utf-8", newline="") as f:
+    tail_only = not os.path.exists(case + ".out")
+    with open(case + (".tail" if tail_only else ".out"), encoding="utf-8", newline="") as f:
         screen = f.read()
+    arguments = []
+    if os.path.exists(case + ".args"):
+        with open(case + ".args", encoding="utf-8") as f:
+            arguments = f.read().split()
     if crlf_input:
         typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
-    return encode_input(args, typed), screen
+    return Case(encode_input(args, typed), screen, tail_only, arguments)
 
 
-def output_failures(args, screen, status, output):
-    """What is wrong with a run that should have written screen and ended with 0."""
+def output_failures(args, screen, status, output, tail_only=False):
+    """What is wrong with a run that should have written screen (or, with tail_only,
+    ended its output with it) and ended with status 0."""
     failures = []
     if status != 0:
         failures.append(f"exit status {status}, expected 0")
-    if output != encode_output(args, screen):
+    expected = encode_output(args, screen)
+    if tail_only:
+        output = output[-len(expected):]
+    if output != expected:
         actual = decode_for_report(args, output)
         diff = difflib.unified_diff(screen.splitlines(keepends=True),
                                     actual.splitlines(keepends=True), "expected", "actual")

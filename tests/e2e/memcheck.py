@@ -22,12 +22,14 @@ def main():
     failed = 0
     for case in sorted(glob.glob(os.path.join(args.cases, "*.in"))):
         case = case[:-3]
-        typed, screen = harness.read_case(args, case)
+        expected = harness.read_case(args, case)
         with tempfile.NamedTemporaryFile("r") as log:
-            run = subprocess.run(VALGRIND + ["--log-file=" + log.name] + harness.command(args),
-                                 input=typed, stdout=subprocess.PIPE, timeout=120, check=False)
+            run = subprocess.run(
+                VALGRIND + ["--log-file=" + log.name] + harness.command(args, *expected.arguments),
+                input=expected.typed, stdout=subprocess.PIPE, timeout=120, check=False)
             report = log.read()
-        failures = harness.output_failures(args, screen, run.returncode, run.stdout)
+        failures = harness.output_failures(args, expected.screen, run.returncode, run.stdout,
+                                           expected.tail_only)
         allocations = re.search(r"total heap usage: ([\d,]+) allocs", report)
         if not allocations or int(allocations.group(1).replace(",", "")) != 0:
             failures.append("heap memory taken")

@@ -48,12 +48,15 @@ class Terminal:
         self.tmux(["send-keys"] + list(keys))
 
     def exit_status(self, seconds):
+        """The program's exit status, "signal N" if a signal ended it, or None."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            dead, status = self.tmux(["display-message", "-p",
-                                      "#{pane_dead} #{pane_dead_status}"]).split()
-            if dead == "1":
-                return int(status)
+            dead, status, signal = self.tmux([
+                "display-message", "-p",
+                "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"]).strip().split(":")
+            # tmux may see the terminal close before it learns how the program ended.
+            if dead == "1" and (status or signal):
+                return int(status) if status else f"signal {signal}"
             time.sleep(0.1)
         return None
 

@@ -1,0 +1,75 @@
+// The command line: each line of arguments and what the program makes of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace {
+
+CommandLine parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "sqqueue");
+  return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+struct LineCase {
+  std::vector<const char*> arguments;
+  Action action;
+  bool encodingGiven;
+  Encoding encoding;  // when given
+  bool showRing;
+  std::string refusal;  // problem and refused argument, when refused
+};
+
+TEST(CommandLine, TellsWhatTheProgramDoes) {
+  using A = Action;
+  constexpr Encoding gbk = Encoding::Gbk;
+  constexpr Encoding utf8 = Encoding::Utf8;
+  const LineCase cases[] = {
+      {{}, A::RunMenu, false, gbk, false, ""},
+      {{"--help"}, A::ShowHelp, false, gbk, false, ""},
+      {{"-h"}, A::ShowHelp, false, gbk, false, ""},
+      {{"--version"}, A::ShowVersion, false, gbk, false, ""},
+      {{"--version", "--help"}, A::ShowVersion, false, gbk, false, ""},
+      {{"--encoding=utf-8", "--help"}, A::ShowHelp, true, utf8, false, ""},
+      {{"--encoding=gbk"}, A::RunMenu, true, gbk, false, ""},
+      {{"--encoding=UTF8"}, A::RunMenu, true, utf8, false, ""},
+      {{"--encoding", "utf-8"}, A::RunMenu, true, utf8, false, ""},
+      {{"--encoding=utf-8", "--encoding=gbk"}, A::RunMenu, true, gbk, false, ""},
+      {{"--show-ring"}, A::RunMenu, false, gbk, true, ""},
+      {{"--show-ring", "--encoding=utf-8"}, A::RunMenu, true, utf8, true, ""},
+      {{"--encoding=latin1"}, A::Refuse, false, gbk, false, "unknown encoding 'latin1"},
+      {{"--encoding="}, A::Refuse, false, gbk, false, "unknown encoding '"},
+      {{"--encoding"}, A::Refuse, false, gbk, false, "missing value for '--encoding"},
+      {{"--bogus"}, A::Refuse, false, gbk, false, "unknown option '--bogus"},
+      {{"--help=x"}, A::Refuse, false, gbk, false, "unknown option '--help=x"},
+      {{"-x"}, A::Refuse, false, gbk, false, "unknown option '-x"},
+      {{"--help", "file"}, A::Refuse, false, gbk, false, "unexpected argument 'file"},
+      {{"-"}, A::Refuse, false, gbk, false, "unexpected argument '-"},
+      {{""}, A::Refuse, false, gbk, false, "unexpected argument '"},
+#ifdef _WIN32
+      {{"/?"}, A::ShowHelp, false, gbk, false, ""},
+#else
+      {{"/?"}, A::Refuse, false, gbk, false, "unexpected argument '/?"},
+#endif
+  };
+  for (const LineCase& c : cases) {
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" [") + argument + "]";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parse(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    if (c.action == Action::Refuse) {
+      EXPECT_EQ(std::string(line.problem) + line.refused, c.refusal);
+      continue;
+    }
+    EXPECT_EQ(line.encodingGiven, c.encodingGiven);
+    if (c.encodingGiven) {
+      EXPECT_EQ(line.encoding, c.encoding);
+    }
+    EXPECT_EQ(line.showRing, c.showRing);
+  }
+}
+
+}  // namespace

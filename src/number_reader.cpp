@@ -3,8 +3,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "stream_io.h"
-
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
@@ -16,7 +14,7 @@ InputBuffer& standardInput() {
 static bool refill(InputBuffer& in) {
   if (in.ended) return false;
   flushOutput();  // the program may wait now: everything written so far goes out
-  const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
+  const long count = readInput(in.fd, in.bytes, in.error);
   if (count <= 0) {
     in.ended = true;
     return false;

@@ -75,9 +75,9 @@ static bool waitUntilReady(int fd, short events) {
   }
 }
 
-long readInput(int fd, char* to, std::size_t size, int& error) {
+long readInput(int fd, char (&to)[InputBufferBytes], int& error) {
   for (;;) {
-    const ssize_t count = read(fd, to, size);
+    const ssize_t count = read(fd, to, sizeof to);
     if (count >= 0) return static_cast<long>(count);
     if (errno == EINTR) continue;
     if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilReady(fd, POLLIN)) continue;
@@ -150,9 +150,9 @@ void writeAscii(const char* chars, std::size_t count) {
 
 // ---- Windows: reading, writing, consoles --------------------------------------------
 
-long readInput(int fd, char* to, std::size_t size, int& error) {
+long readInput(int fd, char (&to)[InputBufferBytes], int& error) {
   // Standard input stays in text mode: each CR LF arrives as a single "\n".
-  const int count = _read(fd, to, static_cast<unsigned>(size));
+  const int count = _read(fd, to, static_cast<unsigned>(sizeof to));
   if (count < 0) error = errno;
   return count;
 }

@@ -13,10 +13,12 @@
 
 // ---- standard input -----------------------------------------------------------------
 
-// Reads up to size bytes from the descriptor fd, waiting while a non-blocking one has
-// nothing yet. Returns the count, 0 at the end of input, or -1 after a failed read,
-// with the error number in error.
-long readInput(int fd, char* to, std::size_t size, int& error);
+constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
+
+// Reads as many bytes as are at hand, up to a buffer's worth, from the descriptor fd,
+// waiting while a non-blocking one has nothing yet. Returns the count, 0 at the end
+// of input, or -1 after a failed read, with the error number in error.
+long readInput(int fd, char (&to)[InputBufferBytes], int& error);
 
 // ---- standard output ----------------------------------------------------------------
 

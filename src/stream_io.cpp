@@ -33,23 +33,24 @@ const char* reasonOf(int error) {
 // to report a failure of its own.
 static void writeToStandardError(const char* line, std::size_t size);
 
-// Appends text to line, which holds capacity bytes, from length on; returns the end.
-static std::size_t appendShown(char* line, std::size_t length, std::size_t capacity,
-                               const char* text) {
-  for (; *text != '\0' && length < capacity; ++text) {
-    const auto c = static_cast<unsigned char>(*text);
+// Appends at most PartLimit characters of text to line at length; returns the new
+// length. Three parts and the prefix always fit in the line, so none is cut off.
+constexpr std::size_t PartLimit = 160;
+
+static std::size_t appendShown(char* line, std::size_t length, const char* text) {
+  for (std::size_t taken = 0; text[taken] != '\0' && taken < PartLimit; ++taken) {
+    const auto c = static_cast<unsigned char>(text[taken]);
     line[length++] = c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
   }
   return length;
 }
 
 void writeErrorLine(const char* first, const char* second, const char* third) {
-  char line[512];
-  const std::size_t capacity = sizeof line - 2;  // room for the line end
-  std::size_t length = appendShown(line, 0, capacity, "sqqueue: ");
-  length = appendShown(line, length, capacity, first);
-  length = appendShown(line, length, capacity, second);
-  length = appendShown(line, length, capacity, third);
+  char line[sizeof "sqqueue: " + 3 * PartLimit + sizeof "\r\n"];
+  std::size_t length = appendShown(line, 0, "sqqueue: ");
+  length = appendShown(line, length, first);
+  length = appendShown(line, length, second);
+  length = appendShown(line, length, third);
 #ifdef _WIN32
   line[length++] = '\r';
 #endif

@@ -58,7 +58,8 @@ void flushOutput();
 // ---- standard error -----------------------------------------------------------------
 
 // Writes one line to standard error: "sqqueue: ", the parts, and a line end. Control
-// characters in the parts are shown as '?', so that it stays one line.
+// characters in the parts are shown as '?', so that it stays one line, and a part
+// longer than 160 characters is cut there.
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 
 // Ends the program at once with status 1, after "sqqueue: what: reason" on standard

@@ -16,6 +16,7 @@
 static_assert(std::is_same_v<decltype(&isEmpty), int (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&isFull), int (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&selQueue), void (*)(SqQueue)>);
+static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&InitQueue), void (*)(SqQueue&)>);
 static_assert(std::is_same_v<decltype(&enQueue), int (*)(SqQueue&, datatype)>);
 static_assert(std::is_same_v<decltype(&deQueue), int (*)(SqQueue&)>);

@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     writeErrorLine(line.problem, line.refused, "'; try 'sqqueue --help'");
     return 2;
   }
-  standardOutput().encoding = line.encodingGiven ? line.encoding : encodingOfStandardOutput();
+  setOutputEncoding(line.encodingGiven ? line.encoding : encodingOfStandardOutput());
 
   int status = 0;
   switch (line.action) {

@@ -1,5 +1,7 @@
 #include "stream_io.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,15 +14,33 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <iterator>
 #endif
 
-OutputBuffer& standardOutput() {
-  static OutputBuffer out{Encoding::Gbk, 0, {}};
-  return out;
+// ---- the buffer of standard output -------------------------------------------------
+
+constexpr std::size_t OutputBufferBytes = 65536;  // 64 KiB
+
+// The one buffer of standard output, constant-initialised: no code runs to set it up.
+// Its copies know its size, so the checked copies of _FORTIFY_SOURCE guard them.
+static struct {
+  Encoding encoding;                                // the form of every text written
+  std::size_t used;                                 // bytes waiting in bytes
+  alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
+} output{Encoding::Gbk, 0, {}};
+
+void setOutputEncoding(Encoding encoding) {
+  output.encoding = encoding;
+}
+
+// Appends size bytes in the output's encoding; defined for each platform below.
+static void writeBytes(const char* bytes, std::size_t size);
+
+void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
+  const auto form = static_cast<std::size_t>(output.encoding);
+  writeBytes(forms + form * stride, size[form]);
 }
 
 const char* reasonOf(int error) {
@@ -33,24 +53,17 @@ const char* reasonOf(int error) {
 // to report a failure of its own.
 static void writeToStandardError(const char* line, std::size_t size);
 
-// Appends at most PartLimit characters of text to line at length; returns the new
-// length. Three parts and the prefix always fit in the line, so none is cut off.
-constexpr std::size_t PartLimit = 160;
-
-static std::size_t appendShown(char* line, std::size_t length, const char* text) {
-  for (std::size_t taken = 0; text[taken] != '\0' && taken < PartLimit; ++taken) {
-    const auto c = static_cast<unsigned char>(text[taken]);
-    line[length++] = c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-  }
-  return length;
-}
-
 void writeErrorLine(const char* first, const char* second, const char* third) {
-  char line[sizeof "sqqueue: " + 3 * PartLimit + sizeof "\r\n"];
-  std::size_t length = appendShown(line, 0, "sqqueue: ");
-  length = appendShown(line, length, first);
-  length = appendShown(line, length, second);
-  length = appendShown(line, length, third);
+  constexpr int partLimit = 160;  // three parts and the prefix always fit the line
+  char line[sizeof "sqqueue: " + 3 * partLimit + sizeof "\r\n"];
+  const int written = std::snprintf(line, sizeof line - 2, "sqqueue: %.*s%.*s%.*s", partLimit,
+                                    first, partLimit, second, partLimit, third);
+  if (written < 0) return;
+  std::size_t length = std::min(static_cast<std::size_t>(written), sizeof line - 3);
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x20 || c == 0x7F) line[i] = '?';  // one line, whatever the parts hold
+  }
 #ifdef _WIN32
   line[length++] = '\r';
 #endif
@@ -121,30 +134,32 @@ Encoding encodingOfStandardOutput() {
   return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
 }
 
-void flushOutput() {
-  OutputBuffer& out = standardOutput();
-  if (!writeAll(STDOUT_FILENO, out.bytes, out.used)) {
+// Writes the bytes to standard output, or ends the program.
+static void writeOut(const char* bytes, std::size_t size) {
+  if (!writeAll(STDOUT_FILENO, bytes, size)) {
     failWith("cannot write standard output", reasonOf(errno));
   }
-  out.used = 0;
 }
 
-void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size) {
-  if (size > sizeof out.bytes - out.used) {
+void flushOutput() {
+  writeOut(output.bytes, output.used);
+  output.used = 0;
+}
+
+static void writeBytes(const char* bytes, std::size_t size) {
+  if (size > sizeof output.bytes - output.used) {
     flushOutput();
-    if (size > sizeof out.bytes) {
-      if (!writeAll(STDOUT_FILENO, bytes, size)) {
-        failWith("cannot write standard output", reasonOf(errno));
-      }
+    if (size > sizeof output.bytes) {
+      writeOut(bytes, size);
       return;
     }
   }
-  std::memcpy(out.bytes + out.used, bytes, size);
-  out.used += size;
+  std::memcpy(output.bytes + output.used, bytes, size);
+  output.used += size;
 }
 
 void writeAscii(const char* chars, std::size_t count) {
-  writeBytes(standardOutput(), chars, count);
+  writeBytes(chars, count);
 }
 
 #else
@@ -210,44 +225,46 @@ Encoding encodingOfStandardOutput() {
 }
 
 void flushOutput() {
-  OutputBuffer& out = standardOutput();
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  const bool written = out.encoding == Encoding::Utf16
-                           ? writeConsoleAll(handle, out.bytes, out.used)
-                           : writeFileAll(handle, out.bytes, out.used);
+  const bool written = output.encoding == Encoding::Utf16
+                           ? writeConsoleAll(handle, output.bytes, output.used)
+                           : writeFileAll(handle, output.bytes, output.used);
   if (!written) failWith("cannot write standard output", lastErrorReason());
-  out.used = 0;
+  output.used = 0;
+}
+
+// The bytes of one code unit: 2 for UTF-16, else 1.
+static std::size_t unitWidth() {
+  return output.encoding == Encoding::Utf16 ? 2 : 1;
 }
 
 // Appends one code unit (a byte, or a UTF-16 unit), flushing first when it is full.
-static void putUnit(OutputBuffer& out, unsigned unit, std::size_t width) {
-  if (out.used + width > sizeof out.bytes) flushOutput();
-  out.bytes[out.used++] = static_cast<char>(unit & 0xFFU);
-  if (width == 2) out.bytes[out.used++] = static_cast<char>(unit >> 8U);
+static void putUnit(unsigned unit, std::size_t width) {
+  if (output.used + width > sizeof output.bytes) flushOutput();
+  output.bytes[output.used++] = static_cast<char>(unit & 0xFFU);
+  if (width == 2) output.bytes[output.used++] = static_cast<char>(unit >> 8U);
 }
 
 // Appends one unit, a "\n" as CR LF: the line end that consoles, pipes and files get
 // on Windows. In GBK no trail byte is a line feed, so bytes can be taken one by one.
-static void putTranslated(OutputBuffer& out, unsigned unit, std::size_t width) {
-  if (unit == '\n') putUnit(out, '\r', width);
-  putUnit(out, unit, width);
+static void putTranslated(unsigned unit, std::size_t width) {
+  if (unit == '\n') putUnit('\r', width);
+  putUnit(unit, width);
 }
 
-void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size) {
-  const std::size_t width = out.encoding == Encoding::Utf16 ? 2 : 1;
+static void writeBytes(const char* bytes, std::size_t size) {
+  const std::size_t width = unitWidth();
   for (std::size_t i = 0; i + width <= size; i += width) {
     unsigned unit = static_cast<unsigned char>(bytes[i]);
     if (width == 2) unit |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
-    putTranslated(out, unit, width);
+    putTranslated(unit, width);
   }
 }
 
 void writeAscii(const char* chars, std::size_t count) {
-  OutputBuffer& out = standardOutput();
-  const std::size_t width = out.encoding == Encoding::Utf16 ? 2 : 1;
-  for (std::size_t i = 0; i < count; ++i) {
-    putTranslated(out, static_cast<unsigned char>(chars[i]), width);
-  }
+  const std::size_t width = unitWidth();
+  for (std::size_t i = 0; i < count; ++i)
+    putTranslated(static_cast<unsigned char>(chars[i]), width);
 }
 
 #endif

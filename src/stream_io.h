@@ -22,35 +22,26 @@ long readInput(int fd, char (&to)[InputBufferBytes], int& error);
 
 // ---- standard output ----------------------------------------------------------------
 
-constexpr std::size_t OutputBufferBytes = 65536;  // 64 KiB
-
-struct OutputBuffer {
-  Encoding encoding;                                // the form of every text written
-  std::size_t used;                                 // bytes waiting in bytes
-  alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
-};
-
-// The buffer of standard output, the only one the program uses.
-OutputBuffer& standardOutput();
-
 // The encoding standard output asks for when the command line names none: UTF-16
 // for a Windows console; for a Unix terminal UTF-8, or GBK when the locale's
 // character set is of the GB family; GBK for everything else (pipes and files).
 Encoding encodingOfStandardOutput();
 
-// Appends size bytes, already in the output's encoding, with "\n" line ends.
-void writeBytes(OutputBuffer& out, const char* bytes, std::size_t size);
+// Sets the encoding of every text written from now on; GBK until it is set.
+void setOutputEncoding(Encoding encoding);
 
-// Appends ASCII characters (digits, signs, punctuation) in the output's encoding.
-void writeAscii(const char* chars, std::size_t count);
+// Appends the form of a text in the output's encoding: form e is size[e] bytes at
+// forms + e * stride, with "\n" line ends.
+void writeForm(const char* forms, std::size_t stride, const std::size_t* size);
 
 // Appends the text in the output's encoding.
 template <std::size_t N>
 inline void writeText(const Text<N>& text) {
-  OutputBuffer& out = standardOutput();
-  const auto form = static_cast<std::size_t>(out.encoding);
-  writeBytes(out, text.bytes[form], text.size[form]);
+  writeForm(text.bytes[0], sizeof text.bytes[0], text.size);
 }
+
+// Appends ASCII characters (digits, signs, punctuation) in the output's encoding.
+void writeAscii(const char* chars, std::size_t count);
 
 // Writes out everything buffered; a write that fails ends the program (status 1).
 void flushOutput();

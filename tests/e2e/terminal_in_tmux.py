@@ -7,8 +7,10 @@ Wine. Reads the screen with capture-pane."""
 
 import os
 import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import harness
@@ -18,14 +20,17 @@ SKIPPED = 77
 
 
 class Terminal:
-    """A tmux server of the test's own, with one 80-column window running command."""
+    """A tmux server of the test's own, with one 80-column window running command. The
+    command's exit status goes to a file: tmux may see the terminal close without ever
+    learning how the program ended."""
 
-    def __init__(self, command, environment):
+    def __init__(self, command, environment, status_file):
         self.socket = f"sqqueue-test-{os.getpid()}"
+        self.status_file = status_file
+        settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
         self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "60",
-                   "env " + " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
-                   + " " + shlex.join(command)])
-        self.tmux(["set-option", "-g", "remain-on-exit", "on"])
+                   f"env {settings} {shlex.join(command)}; echo $? > {shlex.quote(status_file)}"])
+        self.tmux(["set-option", "-g", "remain-on-exit", "on"])  # the last screen stays
 
     def tmux(self, arguments):
         return subprocess.run(["tmux", "-u", "-L", self.socket] + arguments, check=True,
@@ -48,15 +53,14 @@ class Terminal:
         self.tmux(["send-keys"] + list(keys))
 
     def exit_status(self, seconds):
-        """The program's exit status, "signal N" if a signal ended it, or None."""
+        """The program's exit status (128 + N after signal N), or None."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            dead, status, signal = self.tmux([
-                "display-message", "-p",
-                "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"]).strip().split(":")
-            # tmux may see the terminal close before it learns how the program ended.
-            if dead == "1" and (status or signal):
-                return int(status) if status else f"signal {signal}"
+            if os.path.exists(self.status_file):
+                with open(self.status_file) as f:
+                    text = f.read().strip()
+                if text:
+                    return int(text)
             time.sleep(0.1)
         return None
 
@@ -91,7 +95,8 @@ def main():
         (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
     ]
     ending = ("7", "Enter", "0", "Enter") if args.emulator else ("7", "Enter", "C-d")
-    terminal = Terminal(harness.command(args), environment)
+    folder = tempfile.mkdtemp()
+    terminal = Terminal(harness.command(args), environment, os.path.join(folder, "status"))
     try:
         for keys, expected in steps:
             if keys:
@@ -107,6 +112,7 @@ def main():
             return 1
     finally:
         terminal.close()
+        shutil.rmtree(folder)
     print("ok: menu legible, prompts shown while waiting, session ended by", " ".join(ending))
     return 0
 

@@ -54,10 +54,11 @@ const char* reasonOf(int error) {
 static void writeToStandardError(const char* line, std::size_t size);
 
 void writeErrorLine(const char* first, const char* second, const char* third) {
-  constexpr int partLimit = 160;  // three parts and the prefix always fit the line
+  constexpr std::size_t partLimit = 160;  // three parts and the prefix always fit the line
+  constexpr int precision = static_cast<int>(partLimit);
   char line[sizeof "sqqueue: " + 3 * partLimit + sizeof "\r\n"];
-  const int written = std::snprintf(line, sizeof line - 2, "sqqueue: %.*s%.*s%.*s", partLimit,
-                                    first, partLimit, second, partLimit, third);
+  const int written = std::snprintf(line, sizeof line - 2, "sqqueue: %.*s%.*s%.*s", precision,
+                                    first, precision, second, precision, third);
   if (written < 0) return;
   std::size_t length = std::min(static_cast<std::size_t>(written), sizeof line - 3);
   for (std::size_t i = 0; i < length; ++i) {

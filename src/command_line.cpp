@@ -44,6 +44,7 @@ static void request(CommandLine& line, Action action) {
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
   constexpr std::string_view encodingOption = "--encoding";
+  constexpr std::string_view encodingPrefix = "--encoding=";
   CommandLine line{Action::RunMenu, false, Encoding::Gbk, false, "", ""};
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -58,8 +59,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     } else if (argument == encodingOption) {
       if (i + 1 == argc) return refuse(line, "missing value for '", argv[i]);
       value = argv[++i];
-    } else if (argument.substr(0, encodingOption.size() + 1) == "--encoding=") {
-      value = argv[i] + encodingOption.size() + 1;
+    } else if (argument.substr(0, encodingPrefix.size()) == encodingPrefix) {
+      value = argv[i] + encodingPrefix.size();
     } else if (argument.size() > 1 && argument[0] == '-') {
       return refuse(line, "unknown option '", argv[i]);
     } else {

@@ -81,9 +81,14 @@ void selQueue(SqQueue queue) {
 
 // ---- the ring view ------------------------------------------------------------------
 
+// How many slots on from slot from, around the ring, slot to stands.
+static std::int32_t slotsFrom(std::int32_t from, std::int32_t to) {
+  return (to - from + MaxSize) % MaxSize;
+}
+
 // The number of elements the queue holds.
 static std::int32_t countOf(const SqQueue& queue) {
-  return (queue.rear - queue.front + MaxSize) % MaxSize;
+  return slotsFrom(queue.front, queue.rear);
 }
 
 static char positionMark(const SqQueue& queue, std::int32_t i) {
@@ -96,7 +101,7 @@ static char* putCell(char* out, const SqQueue& queue, std::int32_t i) {
   *out++ = static_cast<char>('0' + i / 10);
   *out++ = static_cast<char>('0' + i % 10);
   *out++ = positionMark(queue, i);
-  *out++ = (i - queue.front + MaxSize) % MaxSize < countOf(queue) ? '*' : ' ';
+  *out++ = slotsFrom(queue.front, i) < countOf(queue) ? '*' : ' ';  // among the elements?
   char digits[11];
   const auto length = static_cast<std::size_t>(putNumber(digits, queue.data[i]) - digits);
   std::memset(out, ' ', sizeof digits - length);

@@ -24,7 +24,7 @@
 constexpr std::size_t OutputBufferBytes = 65536;  // 64 KiB
 
 // The one buffer of standard output, constant-initialised: no code runs to set it up.
-// Its copies know its size, so the checked copies of _FORTIFY_SOURCE guard them.
+// Only this file touches it.
 static struct {
   Encoding encoding;                                // the form of every text written
   std::size_t used;                                 // bytes waiting in bytes

@@ -57,9 +57,12 @@ constexpr CodePoint decodeUtf8(const char* text, std::size_t i, std::size_t end)
   return {value, length};
 }
 
+constexpr std::size_t GbkTableSize = sizeof GbkTable / sizeof GbkTable[0];
+
+// The GBK code of c, found by binary search in the table sorted by code point.
 constexpr std::uint16_t gbkCode(char32_t c) {
   std::size_t low = 0;
-  std::size_t high = sizeof GbkTable / sizeof GbkTable[0];
+  std::size_t high = GbkTableSize;
   while (low < high) {
     const std::size_t middle = (low + high) / 2;
     if (GbkTable[middle].unicode < c) {
@@ -68,7 +71,7 @@ constexpr std::uint16_t gbkCode(char32_t c) {
       high = middle;
     }
   }
-  if (low < sizeof GbkTable / sizeof GbkTable[0] && GbkTable[low].unicode == c) {
+  if (low < GbkTableSize && GbkTable[low].unicode == c) {
     return GbkTable[low].code;
   }
   characterMissingFromGbkTable_runToolsGbkTablePy();

@@ -66,10 +66,11 @@ def output_into(path):
     return case
 
 
-def closed(fd, stdout=subprocess.DEVNULL):
+def closed(fd):
     def case(args, seconds):
         with session_file(SESSION) as stdin:
-            return finish(run(args, stdin, stdout, preexec=lambda: os.close(fd)), seconds)
+            return finish(run(args, stdin, subprocess.DEVNULL, preexec=lambda: os.close(fd)),
+                          seconds)
     return case
 
 

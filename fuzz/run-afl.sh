@@ -5,8 +5,11 @@
 #
 # Builds the program with afl-clang-fast++, ASan and UBSan, seeds the
 # corpus with the end-to-end test inputs, and runs one AFL++ instance per job in
-# build-fuzz/. A run that takes longer than a second counts as a hang. At the end it
-# prints the totals and lists whatever crashed or hung; it exits 1 if anything did.
+# build-fuzz/. The minutes are shared by three ways of running the program, one
+# after another: the plain menu, with --show-ring, and with --show-ring on a ring of
+# 3 slots, where the indices wrap every few inserts. A run that takes longer than a
+# second counts as a hang. At the end it prints the totals and lists whatever crashed
+# or hung; it exits 1 if anything did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
@@ -29,21 +32,28 @@ done
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
-seconds=$((minutes * 60))
+variants=("" "--show-ring" "--show-ring --slots=3")
+seconds=$((minutes * 60 / ${#variants[@]}))
+((seconds > 0)) || seconds=1
 rm -rf "$work/out"
-for ((job = 0; job < jobs; job++)); do
-  role=-S
-  ((job == 0)) && role=-M
-  afl-fuzz "$role" "fuzzer$job" -i "$work/seeds" -o "$work/out" -t 1000 -m none \
-    -V "$seconds" -- "$work/build/sqqueue" >"$work/fuzzer$job.log" 2>&1 &
+for variant in "${!variants[@]}"; do
+  read -r -a arguments <<<"${variants[$variant]}"
+  echo "== ${seconds} s of sqqueue ${variants[$variant]}"
+  for ((job = 0; job < jobs; job++)); do
+    role=-S
+    ((job == 0)) && role=-M
+    afl-fuzz "$role" "fuzzer$job" -i "$work/seeds" -o "$work/out/variant$variant" -t 1000 \
+      -m none -V "$seconds" -- "$work/build/sqqueue" "${arguments[@]}" \
+      >"$work/fuzzer$variant-$job.log" 2>&1 &
+  done
+  wait
 done
-wait
 
 found=0
-for stats in "$work"/out/*/fuzzer_stats; do
+for stats in "$work"/out/*/*/fuzzer_stats; do
   dir=$(dirname "$stats")
   awk -F' *: *' '/^(execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|run_time|bitmap_cvg)/ {
-      printf "%s=%s  ", $1, $2 } END { print "" }' "$stats" | sed "s|^|$(basename "$dir"): |"
+      printf "%s=%s  ", $1, $2 } END { print "" }' "$stats" | sed "s|^|$(basename "$(dirname "$dir")")/$(basename "$dir"): |"
   for kind in crashes hangs; do
     for file in "$dir/$kind"/id*; do
       [ -e "$file" ] || continue

@@ -2,6 +2,8 @@
 #ifndef SQQUEUE_COMMAND_LINE_H
 #define SQQUEUE_COMMAND_LINE_H
 
+#include <cstdint>
+
 #include "text_encoding.h"
 
 enum class Action {
@@ -16,6 +18,7 @@ struct CommandLine {
   bool encodingGiven;   // --encoding named the encoding of standard output
   Encoding encoding;    // that encoding, GBK or UTF-8, when given
   bool showRing;        // --show-ring: the ring view after every operation
+  std::int32_t slots;   // --slots: the ring's size, MaxSize unless given
   const char* problem;  // when refused: what is wrong, for the message on standard error
   const char* refused;  // when refused: the argument or value at fault
 };

@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "number_reader.h"
+#include "ring_view.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 #include "texts.h"
@@ -45,6 +46,18 @@ static int readElement(datatype& e) {
   }
 }
 
+// Choice 1: reads e and inserts it, writing the outcome; returns 0 at the end of input.
+static int insertChoice(SqQueue& queue, datatype& e, bool withRing) {
+  if (readElement(e) == 0) return 0;
+  if (enQueue(queue, e) != 0) {
+    writeText(InsertDoneText);
+  } else {
+    writeText(InsertRefusedText);
+    if (withRing) writeText(LineEnd);  // the refusal has no line end of its own
+  }
+  return 1;
+}
+
 // Writes yes when the operation's flag is non-zero, else no.
 template <std::size_t N, std::size_t M>
 static void writeOutcome(int flag, const Text<N>& yes, const Text<M>& no) {
@@ -55,23 +68,16 @@ static void writeOutcome(int flag, const Text<N>& yes, const Text<M>& no) {
   }
 }
 
-// Writes the ring view of the queue, the legend first in the session's first view.
-static void writeRingView(const SqQueue& queue, bool& legendWritten) {
-  if (!legendWritten) {
-    writeText(RingLegend);
-    legendWritten = true;
-  }
-  showRing(queue);
-}
-
 // Runs the menu until a choice outside 1 to 5 or the end of input; returns the exit
-// status. With showRing, every choice's outcome is followed by the ring view.
-static int runMenu(bool showRing) {
+// status. With withRing, the legend comes before the first menu, and every choice's
+// outcome is followed by the ring view: the outcome's line, the view and the menu
+// with nothing between them but the empty line before the menu.
+static int runMenu(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
-  bool legendWritten = false;
+  if (withRing) writeText(RingLegend);
 
   for (;;) {  // Start
     writeText(MenuText);
@@ -89,24 +95,21 @@ static int runMenu(bool showRing) {
 
     switch (ch) {
       case 1:
-        if (readElement(e) == 0) return endOfInput();
-        if (enQueue(queue, e) != 0) {
-          writeText(InsertDoneText);
-        } else {
-          writeText(InsertRefusedText);
-          if (showRing) writeText(LineEnd);  // the refusal has no line end of its own
-        }
+        if (insertChoice(queue, e, withRing) == 0) return endOfInput();
         break;
       case 2: writeOutcome(deQueue(queue), RemoveDoneText, RemoveRefusedText); break;
       case 3:
-        selQueue(queue);  // the listing closes with an empty line of its own
-        if (!showRing) continue;
+        if (!withRing) {
+          selQueue(queue);  // the listing closes with an empty line of its own
+          continue;
+        }
+        writeListingLine(queue);
         break;
       case 4: writeOutcome(isFull(queue), FullText, NotFullText); break;
       case 5: writeOutcome(isEmpty(queue), EmptyText, NotEmptyText); break;
       default: return 0;
     }
-    if (showRing) writeRingView(queue, legendWritten);
+    if (withRing) showRing(queue);
     writeText(LineEnd);
   }
 }
@@ -120,6 +123,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   setOutputEncoding(line.encodingGiven ? line.encoding : encodingOfStandardOutput());
+  setRingSize(line.slots);
 
   int status = 0;
   switch (line.action) {

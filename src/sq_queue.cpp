@@ -1,16 +1,27 @@
 #include "sq_queue.h"
 
-#include <charconv>
-#include <cstring>
-
+#include "decimal.h"
 #include "stream_io.h"
 #include "texts.h"
 
 // ---- the ring -----------------------------------------------------------------------
 
+// The ring's size, constant-initialised; set once at start-up, before any record is used.
+static std::int32_t ringSlots = MaxSize;
+
+int setRingSize(std::int32_t slots) {
+  if (slots < MinRingSize || slots > MaxSize) return 0;
+  ringSlots = slots;
+  return 1;
+}
+
+std::int32_t ringSize() {
+  return ringSlots;
+}
+
 // The slot that follows slot i around the ring.
-static constexpr std::int32_t nextSlot(std::int32_t i) {
-  return (i + 1) % MaxSize;
+static std::int32_t nextSlot(std::int32_t i) {
+  return i + 1 == ringSlots ? 0 : i + 1;
 }
 
 void InitQueue(SqQueue& queue) {
@@ -44,83 +55,42 @@ int deQueue(SqQueue& queue) {
 
 // ---- the listing --------------------------------------------------------------------
 
-// Copies the literal text, without its terminating NUL, to out; returns the end.
-template <std::size_t N>
-static char* putText(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + (N - 1);
-}
-
-// Writes value in decimal, with a leading "-" when negative and no fill; returns the end.
-static char* putNumber(char* out, datatype value) {
-  // Eleven characters hold every datatype value, -2147483648 included.
-  return std::to_chars(out, out + 11, value).ptr;
+// Writes value and its separator ", " (or the closing " ]\n"); returns the end.
+static char* putElement(char* out, datatype value, bool newest) {
+  out = putDecimal(out, value);
+  if (newest) {
+    out[0] = ' ';
+    out[1] = ']';
+    out[2] = '\n';
+    return out + 3;
+  }
+  out[0] = ',';
+  out[1] = ' ';
+  return out + 2;
 }
 
 std::size_t formatListing(const SqQueue& queue, char* out) {
   char* end = out;
   if (queue.rear == queue.front) {
-    end = putText(end, "]\n");
-  } else {
-    std::int32_t i = queue.front;
-    for (; nextSlot(i) != queue.rear; i = nextSlot(i)) {
-      end = putText(putNumber(end, queue.data[i]), ", ");
-    }
-    end = putText(putNumber(end, queue.data[i]), " ]\n");
+    end[0] = ']';
+    end[1] = '\n';
+    return 2;
   }
-  end = putText(end, "\n");
-  return static_cast<std::size_t>(end - out);
+  for (std::int32_t i = queue.front;; i = nextSlot(i)) {
+    const bool newest = nextSlot(i) == queue.rear;
+    end = putElement(end, queue.data[i], newest);
+    if (newest) return static_cast<std::size_t>(end - out);
+  }
 }
 
-void selQueue(SqQueue queue) {
+void writeListingLine(const SqQueue& queue) {
   char text[ListingCapacity];
   const std::size_t length = formatListing(queue, text);
   writeText(ListingOpening);
   writeAscii(text, length);
 }
 
-// ---- the ring view ------------------------------------------------------------------
-
-// How many slots on from slot from, around the ring, slot to stands.
-static std::int32_t slotsFrom(std::int32_t from, std::int32_t to) {
-  return (to - from + MaxSize) % MaxSize;
-}
-
-// The number of elements the queue holds.
-static std::int32_t countOf(const SqQueue& queue) {
-  return slotsFrom(queue.front, queue.rear);
-}
-
-static char positionMark(const SqQueue& queue, std::int32_t i) {
-  if (i == queue.front) return i == queue.rear ? '=' : 'F';
-  return i == queue.rear ? 'R' : ' ';
-}
-
-// Writes the cell of slot i: index, marks and value, RingCellWidth characters.
-static char* putCell(char* out, const SqQueue& queue, std::int32_t i) {
-  *out++ = static_cast<char>('0' + i / 10);
-  *out++ = static_cast<char>('0' + i % 10);
-  *out++ = positionMark(queue, i);
-  *out++ = slotsFrom(queue.front, i) < countOf(queue) ? '*' : ' ';  // among the elements?
-  char digits[11];
-  const auto length = static_cast<std::size_t>(putNumber(digits, queue.data[i]) - digits);
-  std::memset(out, ' ', sizeof digits - length);
-  std::memcpy(out + (sizeof digits - length), digits, length);
-  return out + sizeof digits;
-}
-
-std::size_t formatRing(const SqQueue& queue, char* out) {
-  char* end = putNumber(putText(out, "[RING] front="), queue.front);
-  end = putNumber(putText(end, " rear="), queue.rear);
-  end = putText(putNumber(putText(end, " count="), countOf(queue)), "\n");
-  for (std::int32_t i = 0; i < MaxSize; ++i) {
-    end = putCell(end, queue, i);
-    *end++ = (i + 1) % RingColumns == 0 ? '\n' : '|';
-  }
-  return static_cast<std::size_t>(end - out);
-}
-
-void showRing(SqQueue queue) {
-  char text[RingViewCapacity];
-  writeAscii(text, formatRing(queue, text));
+void selQueue(SqQueue queue) {
+  writeListingLine(queue);
+  writeText(LineEnd);  // the empty line that closes the listing
 }

@@ -46,50 +46,39 @@ inline constexpr auto NotEmptyText = encodeText(u8"[SELECT] 未空\n");
 // The listing's first bytes; the elements and the closing bracket follow.
 inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ ");
 
-// What the marks of the ring view mean, written before the first view of a session.
+// What the marks of the ring view mean, written once, before the first menu.
 inline constexpr auto RingLegend = encodeText(
-    u8"[RING] 图例：每格是“槽号 位置 元素 值”，每行 5 格，共 100 格。\n"
+    u8"[RING] 图例：每格是“槽号 位置 元素 值”，格间以 | 分隔；槽之后是状态行。\n"
     u8"[RING] 位置：F = front（队头），R = rear（下次插入的槽，总是空闲），\n"
     u8"[RING]       = 表示 front 与 rear 同槽（队空）。\n"
     u8"[RING] 元素：* 表示存有元素的槽；其余是空闲槽，出队后的槽为 0。\n");
 
 // ---- the command line ---------------------------------------------------------------
 
+// The help: at most 22 lines, so that it fits a 24-row terminal with its command line.
 inline constexpr auto HelpText = encodeText(
     u8"用法：sqqueue [选项]\n"
-    u8"\n"
-    u8"一个有界的先进先出整数队列：100 个槽的环形队列，最多存放 99 个\n"
-    u8"32 位整数，通过编号菜单操作。\n"
+    u8"一个环形队列：100 个槽，最多存放 99 个 32 位整数，通过编号菜单操作。\n"
     u8"\n"
     u8"菜单（在“选择内容：”后输入编号并回车）：\n"
     u8"  1      入队：再输入一个整数，存入队尾\n"
     u8"  2      出队：删除队头（最早存入）的元素\n"
     u8"  3      队列查询：从队头到队尾列出所有元素\n"
     u8"  4, 5   是否队满、是否队空\n"
-    u8"  其他   任何其他整数结束程序\n"
-    u8"\n"
-    u8"一行可以输入多个整数。不是整数的输入会被丢弃（到行尾为止），然后重新提问。\n"
-    u8"结束会话：Linux 上在行首按 Ctrl+D；Windows 上按 Ctrl+Z 然后回车。\n"
+    u8"  其他   任何其他整数（超出 32 位的也算）结束程序\n"
+    u8"一行可以输入多个整数。不是整数的输入丢弃到行尾，然后重新提问；超出 32 位的\n"
+    u8"元素值也会重新提问。结束会话：Linux 上在行首按 Ctrl+D；Windows 上按 Ctrl+Z\n"
+    u8"然后回车。\n"
     u8"\n"
     u8"选项：\n"
-    u8"  --encoding=gbk|utf-8  输出文字的编码。默认：管道和文件为 GBK；终端按区域\n"
-    u8"                        设置（GB 系列为 GBK，其余为 UTF-8）；Windows 控制台\n"
-    u8"                        直接显示字符。\n"
-    u8"  --show-ring           每次操作后显示环：100 个槽、front 和 rear（见下例）。\n"
+    u8"  --encoding=gbk|utf-8  写到管道、文件和 Unix 终端的编码（默认：管道和文件为\n"
+    u8"                        GBK，终端按区域设置）；Windows 控制台总是显示字符本身。\n"
+    u8"  --show-ring           每次操作后显示环：每个槽的值，front、rear 和元素个数。\n"
+    u8"  --slots=N             环有 N 个槽（2 到 100，默认 100），最多存 N-1 个元素；\n"
+    u8"                        例如 sqqueue --slots=5 --show-ring 很快就能看到绕回。\n"
     u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
     u8"  --version             显示版本和许可证并退出。\n"
-    u8"\n"
-    u8"--show-ring 的环视图，例如存入 1 到 99、出队 97 次、再存入 500 和 600 之后，\n"
-    u8"队列绕过了槽 0（F：front，R：rear，*：存有元素）：\n"
-    u8"[RING] front=97 rear=1 count=4\n"
-    u8"00 *        600|01R           0|02            0|03            0|04            0\n"
-    u8"...\n"
-    u8"95            0|96            0|97F*         98|98 *         99|99 *        500\n"
-    u8"\n"
-    u8"退出状态：\n"
-    u8"  0  菜单结束或输入结束\n"
-    u8"  1  读取标准输入或写入标准输出失败\n"
-    u8"  2  命令行有误\n");
+    u8"退出状态：0 菜单或输入结束，1 读写失败，2 命令行有误。详见 man sqqueue。\n");
 
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION

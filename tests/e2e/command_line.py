@@ -28,7 +28,11 @@ def main():
         (["session.txt"], 2, "", "gbk", "sqqueue: unexpected argument 'session.txt" + refusal),
         (["--encoding=latin1"], 2, "", "gbk", "sqqueue: unknown encoding 'latin1" + refusal),
         (["--help", "--bogus"], 2, "", "gbk", "sqqueue: unknown option '--bogus" + refusal),
+        (["--slots"], 2, "", "gbk", "sqqueue: missing value for '--slots" + refusal),
     ]
+    slots = "sqqueue: the ring takes 2 to 100 slots, not '"
+    for value in ["0", "1", "101", "-5", "abc", "5x", ""]:
+        cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + refusal))
     if args.windows:
         cases.append((["/?"], 0, HELP_START, "gbk", ""))
     failed = 0

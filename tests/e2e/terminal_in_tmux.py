@@ -24,11 +24,11 @@ class Terminal:
     command's exit status goes to a file: tmux may see the terminal close without ever
     learning how the program ended."""
 
-    def __init__(self, command, environment, status_file):
+    def __init__(self, command, environment, status_file, rows=60):
         self.socket = f"sqqueue-test-{os.getpid()}"
         self.status_file = status_file
         settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
-        self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "60",
+        self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(rows),
                    f"env {settings} {shlex.join(command)}; echo $? > {shlex.quote(status_file)}"])
         self.tmux(["set-option", "-g", "remain-on-exit", "on"])  # the last screen stays
 
@@ -38,6 +38,10 @@ class Terminal:
 
     def screen(self):
         return shown(self.tmux(["capture-pane", "-p", "-S", "-", "-E", "-"])).rstrip("\n")
+
+    def visible(self):
+        """The rows on screen now, without the history above them."""
+        return shown(self.tmux(["capture-pane", "-p"])).rstrip("\n").split("\n")
 
     def wait_for(self, text, seconds):
         """Waits until the screen ends with text; returns the screen, or None."""
@@ -74,6 +78,78 @@ def shown(text):
     return "\n".join(" ".join(line.split()) for line in text.split("\n"))
 
 
+def typed_session(args, environment, seconds):
+    """The menu legible, every prompt on screen while the program waits, and the
+    session ended from the keyboard. Returns what failed, or None."""
+    menu = shown(MENU).rstrip()
+    steps = [  # keys typed, and the screen's last lines that must then be shown
+        ((), menu),
+        (("1 42", "Enter"), shown("\t选择内容：1 42\n\n[INSERT] 插入数据：\t[INFO] 队列插入成功\n\n")
+         + menu),
+        (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + menu),
+        (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
+    ]
+    ending = ("7", "Enter", "0", "Enter") if args.emulator else ("7", "Enter", "C-d")
+    with session(args, environment, 60) as terminal:
+        for keys, expected in steps:
+            if keys:
+                terminal.type(*keys)
+            if terminal.wait_for(expected, seconds) is None:
+                return (f"after typing {keys}, the screen does not end with:\n{expected}\n"
+                        f"--- it shows:\n{terminal.screen()}")
+        terminal.type(*ending)
+        status = terminal.exit_status(seconds)
+        if status != 0:
+            return f"after {ending}: exit status {status}\n{terminal.screen()}"
+    return None
+
+
+def ring_on_one_screen(args, environment, seconds):
+    """With --show-ring, each choice's result, all 100 slots, the status line and the
+    next prompt are on one 80x24 screen (Wine's console: 80x25). Returns what failed,
+    or None."""
+    menu = shown(MENU).rstrip()
+    steps = [  # answers typed, each at its prompt; the result and the status line then shown
+        (["1", "42"], "[INSERT] 插入数据：42", "[RING] front=0 rear=1 count=1"),
+        (["2"], "[INFO] 出队成功", "[RING] front=1 rear=1 count=0"),
+        (["4"], "[SELECT] 未满", "[RING] front=1 rear=1 count=0"),
+    ]
+    prompts = {"1": "[INSERT] 插入数据："}
+    rows = 25 if args.emulator else 24
+    with session(args, environment, rows, "--show-ring") as terminal:
+        if terminal.wait_for(menu, seconds) is None:
+            return f"no menu at the start:\n{terminal.screen()}"
+        for keys, result, status in steps:
+            for key in keys:
+                terminal.type(key, "Enter")
+                if terminal.wait_for(prompts.get(key, menu), seconds) is None:
+                    return f"after typing {key}, no prompt:\n{terminal.screen()}"
+            screen = terminal.visible()
+            wanted = [result, status, "00", "90"]
+            found = [any(line.startswith(w) for line in screen) for w in wanted]
+            if not all(found) or not screen[-1].endswith("选择内容："):
+                return (f"after typing {keys}, one screen of {rows} rows does not show "
+                        f"{wanted} and the prompt:\n" + "\n".join(screen))
+        terminal.type("0", "Enter")
+    return None
+
+
+class session:
+    """A Terminal running the program with arguments, closed and cleaned up after."""
+
+    def __init__(self, args, environment, rows, *arguments):
+        self.folder = tempfile.mkdtemp()
+        self.terminal = Terminal(harness.command(args, *arguments), environment,
+                                 os.path.join(self.folder, "status"), rows)
+
+    def __enter__(self):
+        return self.terminal
+
+    def __exit__(self, *exception):
+        self.terminal.close()
+        shutil.rmtree(self.folder)
+
+
 def main():
     args = harness.arguments(__doc__)
     try:
@@ -86,35 +162,13 @@ def main():
         if key in os.environ:
             environment[key] = os.environ[key]
     seconds = harness.timeout(args, 10)
-    menu = shown(MENU).rstrip()
-    steps = [  # keys typed, and the screen's last lines that must then be shown
-        ((), menu),
-        (("1 42", "Enter"), shown("\t选择内容：1 42\n\n[INSERT] 插入数据：\t[INFO] 队列插入成功\n\n")
-         + menu),
-        (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + menu),
-        (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
-    ]
-    ending = ("7", "Enter", "0", "Enter") if args.emulator else ("7", "Enter", "C-d")
-    folder = tempfile.mkdtemp()
-    terminal = Terminal(harness.command(args), environment, os.path.join(folder, "status"))
-    try:
-        for keys, expected in steps:
-            if keys:
-                terminal.type(*keys)
-            if terminal.wait_for(expected, seconds) is None:
-                print(f"after typing {keys}, the screen does not end with:\n{expected}\n"
-                      f"--- it shows:\n{terminal.screen()}")
-                return 1
-        terminal.type(*ending)
-        status = terminal.exit_status(seconds)
-        if status != 0:
-            print(f"after {ending}: exit status {status}\n{terminal.screen()}")
-            return 1
-    finally:
-        terminal.close()
-        shutil.rmtree(folder)
-    print("ok: menu legible, prompts shown while waiting, session ended by", " ".join(ending))
-    return 0
+    checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
+              ("the ring view, its result and the prompt on one screen", ring_on_one_screen)]
+    failed = 0
+    for name, check in checks:
+        failure = check(args, environment, seconds)
+        failed += harness.report(name, [failure] if failure else [])
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The command line: each line of arguments and what the program makes of it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,48 @@ TEST(CommandLine, TellsWhatTheProgramDoes) {
       EXPECT_EQ(line.encoding, c.encoding);
     }
     EXPECT_EQ(line.showRing, c.showRing);
+  }
+}
+
+TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
+  struct SlotsCase {
+    std::vector<const char*> arguments;
+    std::int32_t slots;   // 0: refused
+    std::string refusal;  // problem and refused argument, when refused
+  };
+  const std::string range = "the ring takes 2 to 100 slots, not '";
+  const SlotsCase cases[] = {
+      {{}, 100, ""},
+      {{"--slots=2"}, 2, ""},
+      {{"--slots=100"}, 100, ""},
+      {{"--slots", "6"}, 6, ""},
+      {{"--slots=05", "--show-ring"}, 5, ""},
+      {{"--slots=7", "--slots=8"}, 8, ""},
+      {{"--slots=0"}, 0, range + "0"},
+      {{"--slots=1"}, 0, range + "1"},
+      {{"--slots=101"}, 0, range + "101"},
+      {{"--slots=-5"}, 0, range + "-5"},
+      {{"--slots=+5"}, 0, range + "+5"},
+      {{"--slots=abc"}, 0, range + "abc"},
+      {{"--slots=5x"}, 0, range + "5x"},
+      {{"--slots= 5"}, 0, range + " 5"},
+      {{"--slots="}, 0, range},
+      {{"--slots=99999999999"}, 0, range + "99999999999"},
+      {{"--slots"}, 0, "missing value for '--slots"},
+      {{"--slotsx=5"}, 0, "unknown option '--slotsx=5"},
+  };
+  for (const SlotsCase& c : cases) {
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" [") + argument + "]";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parse(c.arguments);
+    if (c.slots == 0) {
+      ASSERT_EQ(line.action, Action::Refuse);
+      EXPECT_EQ(std::string(line.problem) + line.refused, c.refusal);
+    } else {
+      ASSERT_EQ(line.action, Action::RunMenu);
+      EXPECT_EQ(line.slots, c.slots);
+    }
   }
 }
 

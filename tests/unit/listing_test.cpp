@@ -40,15 +40,15 @@ TEST(Listing, WritesTheElementsOldestFirst) {
   constexpr datatype min = std::numeric_limits<datatype>::min();
   constexpr datatype max = std::numeric_limits<datatype>::max();
   const ListingCase cases[] = {
-      {"empty", queueOf(0, 0, {}), "]\n\n"},
-      {"emptied where it stands", queueOf(40, 40, {}), "]\n\n"},
-      {"one element", queueOf(0, 0, {7}), "7 ]\n\n"},
-      {"three elements", queueOf(3, 0, {}), "1, 2, 3 ]\n\n"},
-      {"oldest removed", queueOf(3, 1, {}), "2, 3 ]\n\n"},
-      {"signs and no fill", queueOf(0, 0, {-5, 12, 0}), "-5, 12, 0 ]\n\n"},
-      {"widest values", queueOf(0, 0, {min, max}), "-2147483648, 2147483647 ]\n\n"},
-      {"rear at 0: newest in slot 99", queueOf(99, 97, {500}), "98, 99, 500 ]\n\n"},
-      {"wrapped", queueOf(99, 97, {500, 600}), "98, 99, 500, 600 ]\n\n"},
+      {"empty", queueOf(0, 0, {}), "]\n"},
+      {"emptied where it stands", queueOf(40, 40, {}), "]\n"},
+      {"one element", queueOf(0, 0, {7}), "7 ]\n"},
+      {"three elements", queueOf(3, 0, {}), "1, 2, 3 ]\n"},
+      {"oldest removed", queueOf(3, 1, {}), "2, 3 ]\n"},
+      {"signs and no fill", queueOf(0, 0, {-5, 12, 0}), "-5, 12, 0 ]\n"},
+      {"widest values", queueOf(0, 0, {min, max}), "-2147483648, 2147483647 ]\n"},
+      {"rear at 0: newest in slot 99", queueOf(99, 97, {500}), "98, 99, 500 ]\n"},
+      {"wrapped", queueOf(99, 97, {500, 600}), "98, 99, 500, 600 ]\n"},
   };
   for (const ListingCase& c : cases) {
     EXPECT_EQ(listingOf(c.queue), c.expected) << c.name;
@@ -61,7 +61,7 @@ TEST(Listing, FullQueueListsNinetyNineValues) {
   std::string expected;
   for (int k = 1; k <= 99; ++k) {
     values.push_back((k % 2 == 0 ? 1 : -1) * k * 21691753);
-    expected += std::to_string(values.back()) + (k < 99 ? ", " : " ]\n\n");
+    expected += std::to_string(values.back()) + (k < 99 ? ", " : " ]\n");
   }
   EXPECT_EQ(listingOf(queueOf(30, 30, values)), expected);
 
@@ -69,7 +69,7 @@ TEST(Listing, FullQueueListsNinetyNineValues) {
   const std::string widest =
       listingOf(queueOf(0, 0, std::vector<datatype>(99, std::numeric_limits<datatype>::min())));
   EXPECT_EQ(widest.size(), ListingCapacity);
-  EXPECT_EQ(widest.substr(widest.size() - 15), "-2147483648 ]\n\n");
+  EXPECT_EQ(widest.substr(widest.size() - 14), "-2147483648 ]\n");
 }
 
 TEST(Listing, SelQueueWritesTheListingToStandardOutput) {
@@ -79,7 +79,8 @@ TEST(Listing, SelQueueWritesTheListingToStandardOutput) {
   selQueue(queue);
   flushOutput();
   // "[SELECT] 队列列表：[ " in GBK, then the elements.
-  const std::string once = "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ " + listingOf(queue);
+  const std::string once =
+      "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ " + listingOf(queue) + "\n";
   EXPECT_EQ(testing::internal::GetCapturedStdout(), once + once);
 }
 

@@ -16,7 +16,6 @@
 static_assert(std::is_same_v<decltype(&isEmpty), int (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&isFull), int (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&selQueue), void (*)(SqQueue)>);
-static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue)>);
 static_assert(std::is_same_v<decltype(&InitQueue), void (*)(SqQueue&)>);
 static_assert(std::is_same_v<decltype(&enQueue), int (*)(SqQueue&, datatype)>);
 static_assert(std::is_same_v<decltype(&deQueue), int (*)(SqQueue&)>);
@@ -43,6 +42,14 @@ void insertRun(SqQueue& queue, int count, datatype first = 1) {
 void removeRun(SqQueue& queue, int count) {
   for (int k = 0; k < count; ++k) ASSERT_EQ(deQueue(queue), 1) << "removal " << k;
 }
+
+// The ring's size for one scope; the default of MaxSize slots again after it.
+struct RingSizeForTest {
+  explicit RingSizeForTest(std::int32_t slots) { EXPECT_EQ(setRingSize(slots), 1); }
+  ~RingSizeForTest() { setRingSize(MaxSize); }
+  RingSizeForTest(const RingSizeForTest&) = delete;
+  RingSizeForTest& operator=(const RingSizeForTest&) = delete;
+};
 
 TEST(RingQueue, FreshQueueIsEmptyAndRefusesRemoval) {
   SqQueue queue = freshQueue();
@@ -178,9 +185,46 @@ TEST(RingQueue, InitQueueEmptiesAndKeepsTheSlots) {
   EXPECT_EQ(isEmpty(queue), 1);
 }
 
+// A smaller ring wraps at its own size, is full with one element fewer than its
+// slots, and never touches the slots beyond it.
+TEST(RingQueue, SmallerRingWrapsAtItsSizeAtEveryPosition) {
+  for (const std::int32_t slots : {2, 5, 6, 99}) {
+    const RingSizeForTest ring(slots);
+    for (std::int32_t position = 0; position < slots; ++position) {
+      SCOPED_TRACE(testing::Message() << slots << " slots, front at " << position);
+      SqQueue queue = freshQueue();
+      insertRun(queue, position);
+      removeRun(queue, position);
+      ASSERT_EQ(queue.front, position);
+      insertRun(queue, slots - 1, 1000);
+      EXPECT_EQ(queue.rear, (position + slots - 1) % slots);
+      EXPECT_EQ(isFull(queue), 1);
+      const SqQueue full = queue;
+      EXPECT_EQ(enQueue(queue, -1), 0);
+      EXPECT_TRUE(sameRecord(queue, full));
+      removeRun(queue, slots - 1);
+      EXPECT_EQ(isEmpty(queue), 1);
+      EXPECT_EQ(queue.front, (position + slots - 1) % slots);
+      for (std::int32_t slot = slots; slot < MaxSize; ++slot) {
+        ASSERT_EQ(queue.data[slot], 777) << "slot " << slot << " is outside the ring";
+      }
+    }
+  }
+}
+
+TEST(RingQueue, RingSizeIsTwoToMaxSize) {
+  for (const std::int32_t slots : {-5, 0, 1, MaxSize + 1}) {
+    EXPECT_EQ(setRingSize(slots), 0) << slots;
+    EXPECT_EQ(ringSize(), MaxSize) << "a refused size changes nothing";
+  }
+  const RingSizeForTest ring(MinRingSize);
+  EXPECT_EQ(ringSize(), 2);
+}
+
 // A long random walk of inserts and removals against a double-ended queue from the
 // standard library: the flags, the order and the invariants agree at every step.
-TEST(RingQueue, AgreesWithAReferenceQueueOnARandomWalk) {
+void randomWalk(std::int32_t slots) {
+  const auto capacity = static_cast<std::size_t>(slots - 1);
   std::mt19937 random(20261222);
   SqQueue queue = freshQueue();
   std::deque<datatype> reference;
@@ -191,7 +235,7 @@ TEST(RingQueue, AgreesWithAReferenceQueueOnARandomWalk) {
     const bool insert = towardsFull ? roll < 6 : roll < 2;
     if (insert) {
       const auto value = static_cast<datatype>(random());
-      const int expected = reference.size() < 99 ? 1 : 0;
+      const int expected = reference.size() < capacity ? 1 : 0;
       ASSERT_EQ(enQueue(queue, value), expected) << "step " << step;
       if (expected == 1) reference.push_back(value);
     } else {
@@ -200,16 +244,24 @@ TEST(RingQueue, AgreesWithAReferenceQueueOnARandomWalk) {
       if (expected == 1) reference.pop_front();
     }
     ASSERT_GE(queue.front, 0);
-    ASSERT_LT(queue.front, MaxSize);
+    ASSERT_LT(queue.front, slots);
     ASSERT_GE(queue.rear, 0);
-    ASSERT_LT(queue.rear, MaxSize);
-    ASSERT_EQ((queue.rear - queue.front + MaxSize) % MaxSize,
+    ASSERT_LT(queue.rear, slots);
+    ASSERT_EQ((queue.rear - queue.front + slots) % slots,
               static_cast<std::int32_t>(reference.size()));
     ASSERT_EQ(isEmpty(queue), reference.empty() ? 1 : 0);
-    ASSERT_EQ(isFull(queue), reference.size() == 99 ? 1 : 0);
+    ASSERT_EQ(isFull(queue), reference.size() == capacity ? 1 : 0);
     if (!reference.empty()) {
       ASSERT_EQ(queue.data[queue.front], reference.front());
     }
+  }
+}
+
+TEST(RingQueue, AgreesWithAReferenceQueueOnARandomWalk) {
+  for (const std::int32_t slots : {MaxSize, 7}) {
+    SCOPED_TRACE(testing::Message() << slots << " slots");
+    const RingSizeForTest ring(slots);
+    randomWalk(slots);
   }
 }
 

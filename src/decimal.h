@@ -1,11 +1,13 @@
 // Writing 32-bit values in decimal, with a leading "-" when negative and no fill,
-// two digits at a time from a table: the listing and the ring view write many
-// values per call, and a library call per value would cost more than the rest.
+// four digits at a time, each two of them copied from a table: the listing and the
+// ring view write many values per call, and a library call per value would cost
+// more than the rest.
 #ifndef SQQUEUE_DECIMAL_H
 #define SQQUEUE_DECIMAL_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace decimal_detail {
 
@@ -21,31 +23,53 @@ constexpr std::uint32_t magnitudeOf(std::int32_t value) {
   return value < 0 ? 0U - bits : bits;
 }
 
+// Writes the two digits of n, 0 to 99, just before end, in one two-byte copy;
+// returns where they begin.
+inline char* putPairBefore(char* end, std::uint32_t n) {
+  std::memcpy(end - 2, DigitPairs + static_cast<std::size_t>(2 * n), 2);
+  return end - 2;
+}
+
+// Writes the four digits of n, 0 to 9999, leading zeros included, just before end.
+inline char* putGroupBefore(char* end, std::uint32_t n) {
+  return putPairBefore(putPairBefore(end, n % 100U), n / 100U);
+}
+
 }  // namespace decimal_detail
+
+// The decimal digits of m: 1 to 10, found in three or four comparisons.
+constexpr std::size_t digitCount(std::uint32_t m) {
+  if (m < 100000U) return m < 100U ? (m < 10U ? 1 : 2) : m < 1000U ? 3 : m < 10000U ? 4 : 5;
+  if (m < 10000000U) return m < 1000000U ? 6 : 7;
+  return m < 100000000U ? 8 : m < 1000000000U ? 9 : 10;
+}
 
 // The characters value takes in decimal, its sign included: 1 to 11.
 constexpr std::size_t decimalLength(std::int32_t value) {
-  const std::uint32_t m = decimal_detail::magnitudeOf(value);
-  std::size_t digits = 1;
-  for (std::uint32_t bound = 10; digits < 10 && m >= bound; bound *= 10) ++digits;
-  return digits + (value < 0 ? 1 : 0);
+  return digitCount(decimal_detail::magnitudeOf(value)) + (value < 0 ? 1 : 0);
 }
 
 // Writes value so that its last character lands just before end; returns where its
 // first character is.
 inline char* putDecimalBefore(char* end, std::int32_t value) {
-  using decimal_detail::DigitPairs;
+  using decimal_detail::putGroupBefore;
+  using decimal_detail::putPairBefore;
   std::uint32_t m = decimal_detail::magnitudeOf(value);
-  while (m >= 100) {
-    const std::size_t pair = m % 100;
-    m /= 100;
-    *--end = DigitPairs[2 * pair + 1];
-    *--end = DigitPairs[2 * pair];
+  if (m >= 100000000U) {  // nine or ten digits: the last eight as two groups of four
+    const std::uint32_t low = m % 100000000U;
+    m /= 100000000U;
+    end = putGroupBefore(putGroupBefore(end, low % 10000U), low / 10000U);
+  } else if (m >= 10000U) {
+    end = putGroupBefore(end, m % 10000U);
+    m /= 10000U;
   }
-  if (m >= 10) {
-    const std::size_t pair = m;
-    *--end = DigitPairs[2 * pair + 1];
-    *--end = DigitPairs[2 * pair];
+  // At most four digits are left.
+  if (m >= 100U) {
+    end = putPairBefore(end, m % 100U);
+    m /= 100U;
+  }
+  if (m >= 10U) {
+    end = putPairBefore(end, m);
   } else {
     *--end = static_cast<char>('0' + m);
   }

@@ -24,93 +24,105 @@ static int endOfInput() {
   return 0;
 }
 
-// Prompts for the element to insert and reads it into e, prompting again after input
-// that is not a 32-bit number. Returns 1 once e holds a value, 0 at the end of input.
+// Reads the element to insert into e, after the prompt that is already written,
+// prompting again after input that is not a 32-bit number. Returns 1 once e holds a
+// value, 0 at the end of input.
 static int readElement(datatype& e) {
   InputBuffer& in = standardInput();
   for (;;) {
-    writeText(InsertPrompt);
     switch (readNumber(in, e)) {
       case ReadResult::Number: return 1;
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
         discardLine(in);
-        writeText(InvalidElementText);
+        writeText(InvalidElementThenPrompt);
         break;
       case ReadResult::OutOfRange:
         discardLine(in);
-        writeText(ElementOutOfRangeText);
+        writeText(ElementOutOfRangeThenPrompt);
         break;
     }
-    writeText(LineEnd);
   }
 }
 
-// Choice 1: reads e and inserts it, writing the outcome; returns 0 at the end of input.
-static int insertChoice(SqQueue& queue, datatype& e, bool withRing) {
-  if (readElement(e) == 0) return 0;
-  if (enQueue(queue, e) != 0) {
-    writeText(InsertDoneText);
+// Writes the reply: with the ring view, the outcome, the view and the next menu;
+// without it, the outcome and the next menu as one text.
+template <std::size_t N, std::size_t M>
+static void writeReply(const Reply<N, M>& reply, const SqQueue& queue, bool withRing) {
+  if (withRing) {
+    writeText(reply.alone);
+    showRing(queue);
+    writeText(NextMenu);
   } else {
-    writeText(InsertRefusedText);
-    if (withRing) writeText(LineEnd);  // the refusal has no line end of its own
+    writeText(reply.thenMenu);
   }
-  return 1;
 }
 
 // Writes yes when the operation's flag is non-zero, else no.
-template <std::size_t N, std::size_t M>
-static void writeOutcome(int flag, const Text<N>& yes, const Text<M>& no) {
+template <std::size_t N, std::size_t M, std::size_t P, std::size_t Q>
+static void writeOutcome(int flag, const Reply<N, M>& yes, const Reply<P, Q>& no,
+                         const SqQueue& queue, bool withRing) {
   if (flag != 0) {
-    writeText(yes);
+    writeReply(yes, queue, withRing);
   } else {
-    writeText(no);
+    writeReply(no, queue, withRing);
+  }
+}
+
+// Choice 1: prompts for e, reads it and inserts it. Returns 0 at the end of input.
+static int insertChoice(SqQueue& queue, datatype& e, bool withRing) {
+  writeText(InsertPromptAfterChoice);
+  if (readElement(e) == 0) return 0;
+  writeOutcome(enQueue(queue, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
+  return 1;
+}
+
+// Choice 3: the listing; with the ring view, the view follows the listing's line.
+static void listChoice(const SqQueue& queue, bool withRing) {
+  writeText(LineEnd);
+  if (withRing) {
+    writeListingLine(queue);
+    showRing(queue);
+    writeText(NextMenu);
+  } else {
+    selQueue(queue);  // the listing closes with an empty line of its own
+    writeText(MenuText);
   }
 }
 
 // Runs the menu until a choice outside 1 to 5 or the end of input; returns the exit
-// status. With withRing, the legend comes before the first menu, and every choice's
-// outcome is followed by the ring view: the outcome's line, the view and the menu
-// with nothing between them but the empty line before the menu.
+// status. Every output ends with the next menu, so that one pass costs few writes.
+// With withRing, the legend comes before the first menu, and every choice's outcome
+// is followed by the ring view: the outcome's line, the view and the menu with
+// nothing between them but the empty line before the menu.
 static int runMenu(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   if (withRing) writeText(RingLegend);
+  writeText(MenuText);
 
-  for (;;) {  // Start
-    writeText(MenuText);
+  for (;;) {  // Start: the menu has been written
     const ReadResult choice = readNumber(standardInput(), ch);
     if (choice == ReadResult::NotNumber) {
       discardLine(standardInput());
-      writeText(LineEnd);
-      writeText(InvalidChoiceText);
-      writeText(LineEnd);
+      writeText(InvalidChoiceThenMenu);
       continue;
     }
     if (choice == ReadResult::EndOfInput) return endOfInput();
-    writeText(LineEnd);
-    if (choice != ReadResult::Number) return 0;  // beyond 32 bits
-
-    switch (ch) {
+    switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
       case 1:
         if (insertChoice(queue, e, withRing) == 0) return endOfInput();
         break;
-      case 2: writeOutcome(deQueue(queue), RemoveDoneText, RemoveRefusedText); break;
-      case 3:
-        if (!withRing) {
-          selQueue(queue);  // the listing closes with an empty line of its own
-          continue;
-        }
-        writeListingLine(queue);
+      case 2:
+        writeOutcome(deQueue(queue), RemoveDoneReply, RemoveRefusedReply, queue, withRing);
         break;
-      case 4: writeOutcome(isFull(queue), FullText, NotFullText); break;
-      case 5: writeOutcome(isEmpty(queue), EmptyText, NotEmptyText); break;
-      default: return 0;
+      case 3: listChoice(queue, withRing); break;
+      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, withRing); break;
+      case 5: writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, withRing); break;
+      default: writeText(LineEnd); return 0;
     }
-    if (withRing) showRing(queue);
-    writeText(LineEnd);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "number_reader.h"
 
-#include <charconv>
-#include <system_error>
+#include <cstdint>
 
 // ---- the buffer ---------------------------------------------------------------------
 
@@ -32,54 +31,65 @@ static int peekByte(InputBuffer& in) {
 
 // ---- one number ---------------------------------------------------------------------
 
-static bool isSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// The white space of scanf: blank, and tab, line feed, vertical tab, form feed and
+// carriage return, which are '\t' to '\r'.
+static bool isSpace(unsigned char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-static bool isDigit(int c) {
+static bool isDigit(unsigned char c) {
   return c >= '0' && c <= '9';
 }
 
-ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
-  int c = peekByte(in);
-  while (isSpace(c)) {
-    ++in.next;
-    c = peekByte(in);
+// Takes the white space ahead, across refills; returns the byte after it, not taken,
+// or -1 at the end of input.
+static int skipSpace(InputBuffer& in) {
+  for (;;) {
+    while (in.next < in.end && isSpace(static_cast<unsigned char>(in.bytes[in.next]))) ++in.next;
+    if (in.next < in.end || !refill(in)) return peekByte(in);
   }
-  if (c < 0) return ReadResult::EndOfInput;
+}
 
-  // The '-' and the significant digits (leading zeros dropped) go to text for
-  // std::from_chars. Twelve characters hold more than any 32-bit value needs, so a
-  // number whose digits do not fit is out of range whatever they are.
-  char text[12];
-  std::size_t length = 0;
-  bool tooLong = false;
-  if (c == '-' || c == '+') {
-    if (c == '-') text[length++] = '-';
-    ++in.next;
-    c = peekByte(in);
-  }
-  const std::size_t signLength = length;
-  bool sawDigit = false;
-  for (; isDigit(c); c = peekByte(in)) {
-    ++in.next;
-    sawDigit = true;
-    if (length == signLength && c == '0') continue;
-    if (length < sizeof text) {
-      text[length++] = static_cast<char>(c);
-    } else {
-      tooLong = true;
+// The digits of one number, taken across refills.
+struct Digits {
+  bool any;             // at least one digit was taken
+  std::uint64_t value;  // their value, or limit + 1 once it exceeds limit
+};
+
+// Takes the digits ahead; their value saturates just above limit, so that any number
+// of them, leading zeros included, is read in one pass without overflow.
+static Digits takeDigits(InputBuffer& in, std::uint64_t limit) {
+  Digits digits{false, 0};
+  for (;;) {
+    const char* const start = in.bytes + in.next;
+    const char* const end = in.bytes + in.end;
+    const char* p = start;
+    for (; p < end && isDigit(static_cast<unsigned char>(*p)); ++p) {
+      digits.value = digits.value * 10 + static_cast<unsigned>(*p - '0');
+      if (digits.value > limit) digits.value = limit + 1;
     }
+    digits.any = digits.any || p != start;
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    if (p < end || !refill(in)) return digits;
   }
-  if (!sawDigit) return ReadResult::NotNumber;
-  if (length == signLength) text[length++] = '0';
-  if (tooLong) return ReadResult::OutOfRange;
+}
 
-  std::int32_t parsed = 0;
-  if (std::from_chars(text, text + length, parsed).ec != std::errc{}) {
-    return ReadResult::OutOfRange;
+ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+  int c = skipSpace(in);
+  if (c < 0) return ReadResult::EndOfInput;
+  const bool negative = c == '-';
+  if (c == '-' || c == '+') {
+    ++in.next;
+    c = peekByte(in);
   }
-  value = parsed;
+  // The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
+  const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+  const Digits digits = c < 0 ? Digits{false, 0} : takeDigits(in, limit);
+  if (!digits.any) return ReadResult::NotNumber;
+  if (digits.value > limit) return ReadResult::OutOfRange;
+  // In two's complement, 0 - 2147483648 wraps to the smallest value exactly.
+  const auto magnitude = static_cast<std::uint32_t>(digits.value);
+  value = static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
   return ReadResult::Number;
 }
 

@@ -51,6 +51,11 @@ static bool fitsNarrowCells(const SqQueue& queue, std::int32_t slots) {
   return true;
 }
 
+// Marks count cells, from the one at cell on, as holding elements.
+static void markElements(char* cell, std::int32_t count, std::size_t stride) {
+  for (std::int32_t k = 0; k < count; ++k, cell += stride) cell[3] = '*';
+}
+
 // Writes the cells of the ring's slots into a copy of the blank grid; returns the end.
 template <std::size_t ValueWidth>
 static char* putCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue, std::int32_t slots,
@@ -62,9 +67,10 @@ static char* putCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue, st
   for (std::size_t i = 0; i < size; ++i) {
     putDecimalBefore(out + (i + 1) * stride - 1, queue.data[i]);
   }
-  for (std::int32_t k = 0, i = queue.front; k < count; ++k, i = i + 1 == slots ? 0 : i + 1) {
-    out[static_cast<std::size_t>(i) * stride + 3] = '*';
-  }
+  // The elements run from front to the end of the ring, then on from slot 0.
+  const std::int32_t firstRun = count < slots - queue.front ? count : slots - queue.front;
+  markElements(out + static_cast<std::size_t>(queue.front) * stride, firstRun, stride);
+  markElements(out, count - firstRun, stride);
   out[static_cast<std::size_t>(queue.front) * stride + 2] = 'F';
   out[static_cast<std::size_t>(queue.rear) * stride + 2] = queue.front == queue.rear ? '=' : 'R';
   return out + size * stride;

@@ -55,39 +55,35 @@ int deQueue(SqQueue& queue) {
 
 // ---- the listing --------------------------------------------------------------------
 
-// Writes value and its separator ", " (or the closing " ]\n"); returns the end.
-static char* putElement(char* out, datatype value, bool newest) {
-  out = putDecimal(out, value);
-  if (newest) {
-    out[0] = ' ';
-    out[1] = ']';
-    out[2] = '\n';
-    return out + 3;
-  }
-  out[0] = ',';
-  out[1] = ' ';
-  return out + 2;
+// The slot before slot i around the ring.
+static std::int32_t previousSlot(std::int32_t i) {
+  return i == 0 ? ringSlots - 1 : i - 1;
 }
 
-std::size_t formatListing(const SqQueue& queue, char* out) {
-  char* end = out;
-  if (queue.rear == queue.front) {
-    end[0] = ']';
-    end[1] = '\n';
-    return 2;
+// The line is written backwards, from its end and the newest element, so that each
+// value's digits go straight to their place, last digit first.
+char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
+  char* begin = out + ListingCapacity;
+  *--begin = '\n';
+  *--begin = ']';
+  if (queue.rear == queue.front) return begin;
+  *--begin = ' ';
+  std::int32_t i = previousSlot(queue.rear);
+  begin = putDecimalBefore(begin, queue.data[i]);
+  while (i != queue.front) {
+    i = previousSlot(i);
+    *--begin = ' ';
+    *--begin = ',';
+    begin = putDecimalBefore(begin, queue.data[i]);
   }
-  for (std::int32_t i = queue.front;; i = nextSlot(i)) {
-    const bool newest = nextSlot(i) == queue.rear;
-    end = putElement(end, queue.data[i], newest);
-    if (newest) return static_cast<std::size_t>(end - out);
-  }
+  return begin;
 }
 
 void writeListingLine(const SqQueue& queue) {
   char text[ListingCapacity];
-  const std::size_t length = formatListing(queue, text);
+  const char* const begin = formatListing(queue, text);
   writeText(ListingOpening);
-  writeAscii(text, length);
+  writeAscii(begin, static_cast<std::size_t>(text + ListingCapacity - begin));
 }
 
 void selQueue(SqQueue queue) {

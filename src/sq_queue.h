@@ -74,9 +74,9 @@ void writeListingLine(const SqQueue& queue);
 constexpr std::size_t ListingCapacity =
     (MaxSize - 2) * (sizeof("-2147483648, ") - 1) + (sizeof("-2147483648 ]\n") - 1);
 
-// Writes the listing line's ASCII part, the elements through the line end, to out,
-// which holds ListingCapacity bytes, and returns how many it wrote. Reads front,
-// rear and the occupied slots, and no other slot.
-std::size_t formatListing(const SqQueue& queue, char* out);
+// Writes the listing line's ASCII part, the elements through the line end, into the
+// last bytes of out and returns where it begins. Reads front, rear and the occupied
+// slots, and no other slot.
+char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 
 #endif  // SQQUEUE_SQ_QUEUE_H

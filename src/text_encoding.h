@@ -117,4 +117,32 @@ constexpr Text<N> encodeText(const char (&utf8)[N]) {
   return text;
 }
 
+namespace text_encoding_detail {
+
+template <std::size_t N, std::size_t M>
+constexpr Text<N + M - 1> joinTwo(const Text<N>& first, const Text<M>& second) {
+  Text<N + M - 1> text{};
+  for (std::size_t form = 0; form < EncodingCount; ++form) {
+    std::size_t& size = text.size[form];
+    for (std::size_t i = 0; i < first.size[form]; ++i)
+      text.bytes[form][size++] = first.bytes[form][i];
+    for (std::size_t i = 0; i < second.size[form]; ++i)
+      text.bytes[form][size++] = second.bytes[form][i];
+  }
+  return text;
+}
+
+}  // namespace text_encoding_detail
+
+// The texts one after another, in every encoding: what is always written together
+// goes out as one text, made at compile time.
+template <std::size_t N, std::size_t M, typename... Rest>
+constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest&... rest) {
+  if constexpr (sizeof...(rest) == 0) {
+    return text_encoding_detail::joinTwo(first, second);
+  } else {
+    return joinTexts(text_encoding_detail::joinTwo(first, second), rest...);
+  }
+}
+
 #endif  // SQQUEUE_TEXT_ENCODING_H

@@ -84,6 +84,11 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     const std::string_view argument = argv[i];
     bool missing = false;
     const char* value = nullptr;
+    if (argument == "--") {
+      // The options end here; the program takes no operands.
+      if (i + 1 < argc) return refuse(line, "unexpected argument '", argv[i + 1]);
+      break;
+    }
     if (argument == "--help" || argument == "-h" ||
         (SlashQuestionAsksForHelp && argument == "/?")) {
       request(line, Action::ShowHelp);

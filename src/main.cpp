@@ -134,7 +134,8 @@ int main(int argc, char* argv[]) {
     writeErrorLine(line.problem, line.refused, "'; try 'sqqueue --help'");
     return 2;
   }
-  setOutputEncoding(line.encodingGiven ? line.encoding : encodingOfStandardOutput());
+  const bool forPeople = line.action != Action::RunMenu;  // the help and the version
+  setOutputEncoding(line.encodingGiven ? line.encoding : encodingOfStandardOutput(forPeople));
   setRingSize(line.slots);
 
   int status = 0;

@@ -1,9 +1,9 @@
 #include "stream_io.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #ifdef _WIN32
 #include <io.h>
@@ -11,12 +11,10 @@
 #else
 #include <langinfo.h>
 #include <poll.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
-#include <iterator>
 #endif
 
 // ---- the buffer of standard output -------------------------------------------------
@@ -43,6 +41,19 @@ void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
   writeBytes(forms + form * stride, size[form]);
 }
 
+bool isGbFamily(const char* codeset) {
+  constexpr const char* names[] = {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"};
+  return std::any_of(std::begin(names), std::end(names), [codeset](const char* name) {
+    std::size_t i = 0;
+    for (; name[i] != '\0'; ++i) {
+      const char c =
+          codeset[i] >= 'a' && codeset[i] <= 'z' ? static_cast<char>(codeset[i] - 32) : codeset[i];
+      if (c != name[i]) return false;
+    }
+    return codeset[i] == '\0';
+  });
+}
+
 const char* reasonOf(int error) {
   return std::strerror(error);
 }
@@ -53,18 +64,34 @@ const char* reasonOf(int error) {
 // to report a failure of its own.
 static void writeToStandardError(const char* line, std::size_t size);
 
-void writeErrorLine(const char* first, const char* second, const char* third) {
-  constexpr std::size_t partLimit = 160;  // three parts and the prefix always fit the line
-  constexpr int precision = static_cast<int>(partLimit);
-  char line[sizeof "sqqueue: " + 3 * partLimit + sizeof "\r\n"];
-  const int written = std::snprintf(line, sizeof line - 2, "sqqueue: %.*s%.*s%.*s", precision,
-                                    first, precision, second, precision, third);
-  if (written < 0) return;
-  std::size_t length = std::min(static_cast<std::size_t>(written), sizeof line - 3);
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x20 || c == 0x7F) line[i] = '?';  // one line, whatever the parts hold
+constexpr std::size_t ErrorPartLimit = 160;  // bytes of one part of an error line
+
+// Appends part to line at length, control characters shown as '?', so that it stays
+// one line. A part longer than ErrorPartLimit is cut before a UTF-8 character that
+// does not fit and marked with "...". Returns the new length.
+static std::size_t appendPart(char* line, std::size_t length, const char* part) {
+  std::size_t size = std::strlen(part);
+  const bool cut = size > ErrorPartLimit;
+  if (cut) {
+    size = ErrorPartLimit - 3;
+    while (size > 0 && (static_cast<unsigned char>(part[size]) & 0xC0U) == 0x80U) --size;
   }
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(part[i]);
+    line[length++] = c < 0x20 || c == 0x7F ? '?' : part[i];
+  }
+  if (cut) {
+    for (int k = 0; k < 3; ++k) line[length++] = '.';
+  }
+  return length;
+}
+
+void writeErrorLine(const char* first, const char* second, const char* third) {
+  char line[sizeof "sqqueue: " + 3 * ErrorPartLimit + sizeof "\r\n"];
+  std::size_t length = appendPart(line, 0, "sqqueue: ");
+  length = appendPart(line, length, first);
+  length = appendPart(line, length, second);
+  length = appendPart(line, length, third);
 #ifdef _WIN32
   line[length++] = '\r';
 #endif
@@ -121,18 +148,16 @@ static void writeToStandardError(const char* line, std::size_t size) {
   writeAll(STDERR_FILENO, line, size);
 }
 
-// The character sets whose terminals take GBK bytes.
-static bool isGbFamily(const char* codeset) {
-  constexpr const char* names[] = {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"};
-  return std::any_of(std::begin(names), std::end(names),
-                     [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
-}
-
-Encoding encodingOfStandardOutput() {
-  if (isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
-  // A locale that cannot be set tells nothing: UTF-8, as on every current system.
+// The encoding of the locale's character set: GBK for the GB family, else UTF-8. A
+// locale that cannot be set tells nothing: UTF-8, as on every current system.
+static Encoding encodingOfLocale() {
   if (std::setlocale(LC_CTYPE, "") == nullptr) return Encoding::Utf8;
   return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
+}
+
+Encoding encodingOfStandardOutput(bool forPeople) {
+  if (!forPeople && isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
+  return encodingOfLocale();
 }
 
 // Writes the bytes to standard output, or ends the program.
@@ -219,7 +244,7 @@ static void writeToStandardError(const char* line, std::size_t size) {
   writeFileAll(GetStdHandle(STD_ERROR_HANDLE), line, size);
 }
 
-Encoding encodingOfStandardOutput() {
+Encoding encodingOfStandardOutput(bool /*forPeople*/) {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 ? Encoding::Utf16
                                                                      : Encoding::Gbk;

@@ -24,8 +24,14 @@ long readInput(int fd, char (&to)[InputBufferBytes], int& error);
 
 // The encoding standard output asks for when the command line names none: UTF-16
 // for a Windows console; for a Unix terminal UTF-8, or GBK when the locale's
-// character set is of the GB family; GBK for everything else (pipes and files).
-Encoding encodingOfStandardOutput();
+// character set is of the GB family; GBK for everything else (pipes and files),
+// byte for byte what scripts compare. Text for people rather than for scripts
+// (forPeople: the help, the version) follows the locale on Unix wherever it goes.
+Encoding encodingOfStandardOutput(bool forPeople);
+
+// Whether a locale's character set of this name (nl_langinfo's CODESET) takes GBK
+// bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
+bool isGbFamily(const char* codeset);
 
 // Sets the encoding of every text written from now on; GBK until it is set.
 void setOutputEncoding(Encoding encoding);
@@ -50,7 +56,7 @@ void flushOutput();
 
 // Writes one line to standard error: "sqqueue: ", the parts, and a line end. Control
 // characters in the parts are shown as '?', so that it stays one line, and a part
-// longer than 160 characters is cut there.
+// longer than 160 bytes is cut at a UTF-8 character's start and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 
 // Ends the program at once with status 1, after "sqqueue: what: reason" on standard

@@ -1,13 +1,40 @@
 #!/usr/bin/env python3
 """The manual pages render without a single warning, as groff (-ww, with preconv for
 their UTF-8) and man-db's own check (man --warnings, which lintian runs) see them,
-at the widths of common terminals.
+at the widths of common terminals. At MANWIDTH=80 no rendered line is wider than 80
+columns, and the Chinese page has no ASCII blank after full-width punctuation (where
+a source line ends after "。" or "，", or a macro line follows it).
 
     manual_pages.py PAGE..."""
 
 import os
+import re
 import subprocess
 import sys
+import unicodedata
+
+FULL_WIDTH_THEN_BLANK = re.compile("[\u3000-\u303f\uff00-\uffef] ")
+
+
+def columns(line):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+def rendered_problems(page):
+    """What is wrong with the page as man shows it at 80 columns."""
+    env = dict(os.environ, LANG="C.UTF-8", MANWIDTH="80", MAN_KEEP_FORMATTING="")
+    run = subprocess.run(["man", "-E", "UTF-8", "-l", page], capture_output=True, text=True,
+                         env=env)
+    text = re.sub(".\b", "", run.stdout)  # overstrike for bold and underline
+    problems = [f"{columns(line)} columns at MANWIDTH=80: {line.strip()}"
+                for line in text.splitlines() if columns(line) > 80]
+    if "zh_CN" in page:
+        # The program's own output in the examples (its lines open with a tag in
+        # brackets) is quoted as it is.
+        problems += [f"a blank after full-width punctuation: {line.strip()}"
+                     for line in text.splitlines()
+                     if FULL_WIDTH_THEN_BLANK.search(line) and not line.strip().startswith("[")]
+    return problems
 
 
 def main():
@@ -23,6 +50,7 @@ def main():
                 messages += [f"{command[0]} at {width}: {line}" for line in run.stderr.splitlines()]
                 if run.returncode != 0:
                     messages.append(f"{command[0]} exit status {run.returncode}")
+        messages += rendered_problems(page)
         print(f"{'FAIL' if messages else 'ok'}: {page}")
         for message in messages:
             print("   ", message)

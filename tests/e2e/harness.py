@@ -41,8 +41,11 @@ def arguments(description, extra=None):
     return parser.parse_args()
 
 
-def command(args, *arguments):
-    return shlex.split(args.emulator) + [args.program] + args.argument + list(arguments)
+def command(args, *arguments, runner_last=False):
+    """The command line: the runner's own arguments (--argument) first, or, with
+    runner_last, after the given ones, so that they have the last word."""
+    given = args.argument + list(arguments) if not runner_last else list(arguments) + args.argument
+    return shlex.split(args.emulator) + [args.program] + given
 
 
 def timeout(args, seconds):

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """On a terminal the program writes what the terminal shows: UTF-8, unless the
 locale's character set is of the GB family, then GBK; --encoding overrides the
-locale. Runs the program with a pseudo-terminal as its standard output (raw, so that
-the bytes arrive as written) and compares the bytes of the menu. The GBK locale is
-built with localedef into a folder of the test's own."""
+locale. Only LC_CTYPE decides, and a locale that cannot be set counts as UTF-8. Runs
+the program with a pseudo-terminal as its standard output (raw, so that the bytes
+arrive as written) and compares the bytes of the menu. Over a pipe the menu stays
+GBK whatever the locale, while the help follows the locale there too. The GB
+locales are built with localedef into a folder of the test's own."""
 
 import os
 import subprocess
@@ -13,6 +15,10 @@ import tty
 
 import harness
 from harness import MENU
+
+HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "help_in_full.out")
+with open(HELP_CASE, encoding="utf-8") as help_file:
+    HELP = help_file.read()
 
 SKIPPED = 77
 
@@ -39,14 +45,29 @@ def terminal_output(args, environment, arguments=()):
     return program.wait(timeout=10), output
 
 
-def gbk_locale(folder):
-    """Builds zh_CN.GBK into folder; returns False if this machine cannot."""
-    try:
-        build = subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK",
-                                os.path.join(folder, "zh_CN.GBK")], capture_output=True)
-    except FileNotFoundError:
-        return False
-    return build.returncode == 0
+def pipe_output(args, environment, arguments=()):
+    """What the program writes to a pipe, after the choice 0 on its input."""
+    run = subprocess.run(harness.command(args, *arguments), input=b"0\n", capture_output=True,
+                         env=environment, timeout=10, check=False)
+    return run.returncode, run.stdout
+
+
+GB_CHARSETS = ("GBK", "GB2312", "GB18030")  # the GB family that glibc has charmaps of
+
+
+def gb_locales(folder):
+    """Builds zh_CN.GBK, zh_CN.GB2312 and zh_CN.GB18030 into folder; returns False if
+    this machine cannot."""
+    for charset in GB_CHARSETS:
+        try:
+            build = subprocess.run(["localedef", "-i", "zh_CN", "-f", charset,
+                                    os.path.join(folder, f"zh_CN.{charset}")],
+                                   capture_output=True)
+        except FileNotFoundError:
+            return False
+        if build.returncode > 1:  # 1: warnings only
+            return False
+    return True
 
 
 def main():
@@ -54,28 +75,44 @@ def main():
     base = {key: value for key, value in os.environ.items()
             if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
     with tempfile.TemporaryDirectory() as folder:
-        if not gbk_locale(folder):
-            print("localedef cannot build zh_CN.GBK here (Debian: the locales package)")
+        if not gb_locales(folder):
+            print("localedef cannot build the zh_CN GB locales here (Debian: locales)")
             return SKIPPED
         gbk = dict(base, LOCPATH=folder, LC_ALL="zh_CN.GBK")
-        cases = [  # name, environment, arguments, the encoding expected
-            ("LANG=C.UTF-8", dict(base, LANG="C.UTF-8"), (), "utf-8"),
-            ("LC_ALL=C (ASCII)", dict(base, LC_ALL="C"), (), "utf-8"),
-            ("no locale set", base, (), "utf-8"),
-            ("LC_ALL=zh_CN.GBK", gbk, (), "gbk"),
-            ("LC_ALL=zh_CN.GBK, --encoding=utf-8", gbk, ("--encoding=utf-8",), "utf-8"),
-            ("LANG=C.UTF-8, --encoding=gbk", dict(base, LANG="C.UTF-8"), ("--encoding=gbk",),
-             "gbk"),
+        utf8 = dict(base, LANG="C.UTF-8")
+        terminal, pipe = terminal_output, pipe_output
+        cases = [  # name, how it is written, environment, arguments, expected encoding
+            ("LANG=C.UTF-8", terminal, utf8, (), "utf-8"),
+            ("LC_ALL=C (ASCII)", terminal, dict(base, LC_ALL="C"), (), "utf-8"),
+            ("no locale set", terminal, base, (), "utf-8"),
+            ("a locale that cannot be set", terminal, dict(base, LC_ALL="xx_XX.NONE"), (),
+             "utf-8"),
+            *((f"LC_ALL=zh_CN.{charset}", terminal,
+               dict(base, LOCPATH=folder, LC_ALL=f"zh_CN.{charset}"), (), "gbk")
+              for charset in GB_CHARSETS),
+            ("LC_CTYPE=zh_CN.GBK, LANG not installed", terminal,
+             dict(base, LOCPATH=folder, LANG="xx_XX.UTF-8", LC_CTYPE="zh_CN.GBK"), (), "gbk"),
+            ("LC_MESSAGES=zh_CN.GBK, LANG=C.UTF-8", terminal,
+             dict(base, LOCPATH=folder, LANG="C.UTF-8", LC_MESSAGES="zh_CN.GBK"), (), "utf-8"),
+            ("LC_ALL=zh_CN.GBK, --encoding=utf-8", terminal, gbk, ("--encoding=utf-8",),
+             "utf-8"),
+            ("LANG=C.UTF-8, --encoding=gbk", terminal, utf8, ("--encoding=gbk",), "gbk"),
+            ("a pipe, LANG=C.UTF-8", pipe, utf8, (), "gbk"),
+            ("the help to a pipe, LANG=C.UTF-8", pipe, utf8, ("--help",), "utf-8"),
+            ("the help to a pipe, LC_ALL=zh_CN.GBK", pipe, gbk, ("--help",), "gbk"),
+            ("the help to a pipe, LC_ALL=zh_CN.GBK, --encoding=utf-8", pipe, gbk,
+             ("--help", "--encoding=utf-8"), "utf-8"),
         ]
         failed = 0
-        for name, environment, arguments, encoding in cases:
-            status, output = terminal_output(args, environment, arguments)
-            expected = (MENU + "\n").encode(encoding)
+        for name, written, environment, arguments, encoding in cases:
+            status, output = written(args, environment, arguments)
+            text = HELP if "--help" in arguments else MENU + "\n"
+            expected = text.encode(encoding)
             failures = []
             if status != 0:
                 failures.append(f"exit status {status}")
             if output != expected:
-                failures.append(f"wrote {output!r}, expected the menu in {encoding}")
+                failures.append(f"wrote {output[:80]!r}..., expected {text[:20]!r}... in {encoding}")
             failed += harness.report(name, failures)
     return 1 if failed else 0
 

@@ -48,6 +48,12 @@ TEST(CommandLine, TellsWhatTheProgramDoes) {
       {{"-x"}, A::Refuse, false, gbk, false, "unknown option '-x"},
       {{"--help", "file"}, A::Refuse, false, gbk, false, "unexpected argument 'file"},
       {{"-"}, A::Refuse, false, gbk, false, "unexpected argument '-"},
+      {{"--"}, A::RunMenu, false, gbk, false, ""},
+      {{"--show-ring", "--"}, A::RunMenu, false, gbk, true, ""},
+      {{"--", "x"}, A::Refuse, false, gbk, false, "unexpected argument 'x"},
+      {{"--", "--help"}, A::Refuse, false, gbk, false, "unexpected argument '--help"},
+      {{"--encodingx"}, A::Refuse, false, gbk, false, "unknown option '--encodingx"},
+      {{"--encoding-utf-8"}, A::Refuse, false, gbk, false, "unknown option '--encoding-utf-8"},
       {{""}, A::Refuse, false, gbk, false, "unexpected argument '"},
 #ifdef _WIN32
       {{"/?"}, A::ShowHelp, false, gbk, false, ""},

@@ -26,8 +26,10 @@ def check_zip(path, version):
                     failures.append(f"the version resource lacks {key} {value}")
             if "VS_VERSION_INFO".encode("utf-16-le") not in exe:
                 failures.append("sqqueue.exe has no version resource")
-            if b"\r\n" not in archive.read("README.txt"):
-                failures.append("README.txt lacks CR LF line ends")
+            for text in ("README.txt", "LICENSE.txt"):
+                lines = archive.read(text).split(b"\n")[:-1]
+                if not lines or any(not line.endswith(b"\r") for line in lines):
+                    failures.append(f"{text} has a line without CR LF")
     return failures
 
 

@@ -2,6 +2,7 @@
 #ifndef SQQUEUE_COMMAND_LINE_H
 #define SQQUEUE_COMMAND_LINE_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "text_encoding.h"
@@ -23,8 +24,48 @@ struct CommandLine {
   const char* refused;  // when refused: the argument or value at fault
 };
 
-// Reads the arguments after the program's name; refuses the whole line at the first
-// argument it does not know.
+// Reads the arguments after the program's name, in UTF-8; refuses the whole line at
+// the first argument it does not know.
 CommandLine parseCommandLine(int argc, const char* const argv[]);
+
+// ---- the wide command line of Windows -----------------------------------------------
+
+// Writes the UTF-8 form of the NUL-terminated UTF-16 text to out, which holds room
+// bytes, and a NUL after it; an unpaired surrogate becomes U+FFFD. Returns the bytes
+// written, the NUL included, or 0 (out then holds an empty text) if they do not fit.
+// Unit is char16_t, or wchar_t where it is 16 bits wide, as on Windows.
+template <typename Unit>
+std::size_t utf8FromUtf16(const Unit* text, char* out, std::size_t room) {
+  static_assert(sizeof(Unit) == 2, "UTF-16 code units");
+  std::size_t used = 0;
+  for (std::size_t i = 0; text[i] != 0; ++i) {
+    char32_t c = static_cast<char16_t>(text[i]);
+    const auto next = static_cast<char16_t>(text[i + 1]);
+    if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10U) + (next - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (used + length >= room) {
+      if (room > 0) out[0] = '\0';
+      return 0;
+    }
+    if (length == 1) {
+      out[used++] = static_cast<char>(c);
+      continue;
+    }
+    constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    for (std::size_t k = length; k-- > 1;) {
+      out[used + k] = static_cast<char>(0x80U | (c & 0x3FU));
+      c >>= 6U;
+    }
+    out[used] = static_cast<char>(leads[length] | c);
+    used += length;
+  }
+  out[used++] = '\0';
+  return used;
+}
 
 #endif  // SQQUEUE_COMMAND_LINE_H

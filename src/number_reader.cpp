@@ -5,22 +5,34 @@
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
-  static InputBuffer in{0, 0, 0, false, 0, {}};
+  static InputBuffer in{0, 0, 0, false, false, 0, {}};
   return in;
 }
 
-// Refills the empty buffer; returns false, for good, once the input has ended.
+// Whether the buffer begins with the UTF-8 byte-order mark, EF BB BF.
+static bool startsWithByteOrderMark(const InputBuffer& in) {
+  return in.end >= 3 && in.bytes[0] == '\xEF' && in.bytes[1] == '\xBB' && in.bytes[2] == '\xBF';
+}
+
+// Refills the empty buffer with at least one byte; returns false, for good, once the
+// input has ended.
 static bool refill(InputBuffer& in) {
-  if (in.ended) return false;
-  flushOutput();  // the program may wait now: everything written so far goes out
-  const long count = readInput(in.fd, in.bytes, in.error);
-  if (count <= 0) {
-    in.ended = true;
-    return false;
+  while (!in.ended) {
+    flushOutput();  // the program may wait now: everything written so far goes out
+    const long count = readInput(in.fd, in.bytes, in.error);
+    if (count <= 0) {
+      in.ended = true;
+      return false;
+    }
+    in.next = 0;
+    in.end = static_cast<std::size_t>(count);
+    if (!in.started) {
+      in.started = true;
+      if (startsWithByteOrderMark(in)) in.next = 3;
+    }
+    if (in.next < in.end) return true;
   }
-  in.next = 0;
-  in.end = static_cast<std::size_t>(count);
-  return true;
+  return false;
 }
 
 // Returns the next byte without taking it, or -1 once the input has ended.

@@ -7,7 +7,9 @@
 // it asks the operating system for more bytes it flushes standard output, so that
 // every prompt written so far is out while the program waits; while input is already
 // at hand nothing is flushed. Once the input has ended, or failed, it is never read
-// again.
+// again. A UTF-8 byte-order mark that the first read brings at the very start of the
+// input (Notepad writes one) is skipped; anywhere else those bytes are input like any
+// other.
 #ifndef SQQUEUE_NUMBER_READER_H
 #define SQQUEUE_NUMBER_READER_H
 
@@ -28,6 +30,7 @@ struct InputBuffer {
   std::size_t next;              // index in bytes of the next unread byte
   std::size_t end;               // index in bytes one past the last byte read ahead
   bool ended;                    // the descriptor reported the end of input or an error
+  bool started;                  // the first bytes are read, a byte-order mark skipped
   int error;                     // the error number of a failed read; 0 if none failed
   char bytes[InputBufferBytes];  // bytes read ahead from fd
 };

@@ -55,7 +55,12 @@ bool isGbFamily(const char* codeset) {
 }
 
 const char* reasonOf(int error) {
+#ifdef _WIN32
+  static char reason[256];
+  return strerror_s(reason, sizeof reason, error) == 0 ? reason : "unknown error";
+#else
   return std::strerror(error);
+#endif
 }
 
 // ---- standard error -----------------------------------------------------------------
@@ -86,8 +91,11 @@ static std::size_t appendPart(char* line, std::size_t length, const char* part) 
   return length;
 }
 
+// The longest error line: the prefix, three parts and the line end.
+constexpr std::size_t ErrorLineBytes = sizeof "sqqueue: " + 3 * ErrorPartLimit + sizeof "\r\n";
+
 void writeErrorLine(const char* first, const char* second, const char* third) {
-  char line[sizeof "sqqueue: " + 3 * ErrorPartLimit + sizeof "\r\n"];
+  char line[ErrorLineBytes];
   std::size_t length = appendPart(line, 0, "sqqueue: ");
   length = appendPart(line, length, first);
   length = appendPart(line, length, second);
@@ -155,7 +163,8 @@ static Encoding encodingOfLocale() {
   return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
 }
 
-Encoding encodingOfStandardOutput(bool forPeople) {
+Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named) {
+  if (named != nullptr) return *named;
   if (!forPeople && isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
   return encodingOfLocale();
 }
@@ -199,18 +208,23 @@ long readInput(int fd, char (&to)[InputBufferBytes], int& error) {
   return count;
 }
 
-// The system's words for the last error of a Windows call, without a line end.
+// The system's words for the last error of a Windows call, in UTF-8, without the
+// line end and the full stop that close them.
 static const char* lastErrorReason() {
-  static char reason[256];
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, GetLastError(), 0, reason, sizeof reason, nullptr);
-  std::size_t end = length;
-  while (end > 0 && (reason[end - 1] == '\r' || reason[end - 1] == '\n' || reason[end - 1] == ' ' ||
-                     reason[end - 1] == '.')) {
+  wchar_t units[256];
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, GetLastError(), 0, units, 256, nullptr);
+  DWORD end = length;
+  while (end > 0 && (units[end - 1] == L'\r' || units[end - 1] == L'\n' || units[end - 1] == L' ' ||
+                     units[end - 1] == L'.')) {
     --end;
   }
-  if (end == 0) return "unknown error";
-  reason[end] = '\0';
+  static char reason[3 * 256];
+  const int size = end == 0 ? 0
+                            : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(end), reason,
+                                                  sizeof reason - 1, nullptr, nullptr);
+  if (size <= 0) return "unknown error";
+  reason[size] = '\0';
   return reason;
 }
 
@@ -240,14 +254,39 @@ static bool writeConsoleAll(HANDLE handle, const char* bytes, std::size_t size) 
   return true;
 }
 
-static void writeToStandardError(const char* line, std::size_t size) {
-  writeFileAll(GetStdHandle(STD_ERROR_HANDLE), line, size);
+// Whether the handle is a console, which takes characters rather than bytes.
+static bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
 }
 
-Encoding encodingOfStandardOutput(bool /*forPeople*/) {
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 ? Encoding::Utf16
-                                                                     : Encoding::Gbk;
+// The UTF-8 line goes to a console as its characters; to a pipe or a file in the
+// encoding of standard output, GBK unless the command line named UTF-8.
+static void writeToStandardError(const char* line, std::size_t size) {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  wchar_t units[ErrorLineBytes];  // no UTF-8 byte makes more than one UTF-16 unit
+  const int count = MultiByteToWideChar(CP_UTF8, 0, line, static_cast<int>(size), units,
+                                        static_cast<int>(ErrorLineBytes));
+  if (count > 0 && isConsole(handle)) {
+    writeConsoleAll(handle, reinterpret_cast<const char*>(units),
+                    2 * static_cast<std::size_t>(count));
+    return;
+  }
+  char bytes[2 * ErrorLineBytes];  // GBK takes at most two bytes for a unit
+  const int length =
+      count > 0 && output.encoding == Encoding::Gbk
+          ? WideCharToMultiByte(936, 0, units, count, bytes, sizeof bytes, nullptr, nullptr)
+          : 0;
+  if (length > 0) {
+    writeFileAll(handle, bytes, static_cast<std::size_t>(length));
+  } else {
+    writeFileAll(handle, line, size);
+  }
+}
+
+Encoding encodingOfStandardOutput(bool /*forPeople*/, const Encoding* named) {
+  if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) return Encoding::Utf16;
+  return named != nullptr ? *named : Encoding::Gbk;
 }
 
 void flushOutput() {

@@ -22,12 +22,13 @@ long readInput(int fd, char (&to)[InputBufferBytes], int& error);
 
 // ---- standard output ----------------------------------------------------------------
 
-// The encoding standard output asks for when the command line names none: UTF-16
-// for a Windows console; for a Unix terminal UTF-8, or GBK when the locale's
-// character set is of the GB family; GBK for everything else (pipes and files),
-// byte for byte what scripts compare. Text for people rather than for scripts
-// (forPeople: the help, the version) follows the locale on Unix wherever it goes.
-Encoding encodingOfStandardOutput(bool forPeople);
+// The encoding of standard output. A Windows console always gets UTF-16, the
+// characters themselves. Otherwise named, the encoding the command line names, if
+// any; else for a Unix terminal UTF-8, or GBK when the locale's character set is of
+// the GB family; GBK for everything else (pipes and files), byte for byte what
+// scripts compare. Text for people rather than for scripts (forPeople: the help, the
+// version) follows the locale on Unix wherever it goes.
+Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
 
 // Whether a locale's character set of this name (nl_langinfo's CODESET) takes GBK
 // bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.

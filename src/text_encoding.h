@@ -38,12 +38,16 @@ struct CodePoint {
   std::size_t length;  // bytes of its UTF-8 sequence
 };
 
-constexpr unsigned byteAt(const char* text, std::size_t i) {
+// Char is char for a u8 literal in C++17, char8_t in C++20.
+template <typename Char>
+constexpr unsigned byteAt(const Char* text, std::size_t i) {
+  static_assert(sizeof(Char) == 1, "a UTF-8 code unit");
   return static_cast<unsigned char>(text[i]);
 }
 
 // Decodes the UTF-8 sequence that starts at text[i], within the first end bytes.
-constexpr CodePoint decodeUtf8(const char* text, std::size_t i, std::size_t end) {
+template <typename Char>
+constexpr CodePoint decodeUtf8(const Char* text, std::size_t i, std::size_t end) {
   const unsigned lead = byteAt(text, i);
   if (lead < 0x80) return {lead, 1};
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
@@ -101,9 +105,10 @@ constexpr void putCharacter(Text<N>& text, char32_t c) {
 
 }  // namespace text_encoding_detail
 
-// The text of the UTF-8 literal in every encoding.
-template <std::size_t N>
-constexpr Text<N> encodeText(const char (&utf8)[N]) {
+// The text of the UTF-8 literal in every encoding; a u8 literal is of char in C++17
+// and of char8_t in C++20.
+template <typename Char, std::size_t N>
+constexpr Text<N> encodeText(const Char (&utf8)[N]) {
   namespace detail = text_encoding_detail;
   Text<N> text{};
   for (std::size_t i = 0; i + 1 < N;) {

@@ -3,8 +3,9 @@
 anything unknown is refused with one line on standard error and status 2; none of
 them reads standard input (its offset in a session file stays at 0). The help follows
 the locale (C.UTF-8 here) over a pipe too, where the menu would be GBK; on Windows
-it is GBK over a pipe. A refused argument is shown as valid UTF-8 on one line, cut
-with "..." when it is long."""
+it is GBK over a pipe. A refused argument is shown as typed, on one line, cut with
+"..." when it is long, and never in the middle of a character: in UTF-8, and on
+Windows, where standard error follows standard output's rules, in GBK."""
 
 import os
 import subprocess
@@ -23,6 +24,7 @@ def main():
     version = f"sqqueue {args.version_expected}\n"
     refusal = "'; try 'sqqueue --help'\n"
     readable = "gbk" if args.windows else "utf-8"  # the help's encoding over a pipe
+    error_encoding = "gbk" if args.windows else "utf-8"  # standard error's, to a pipe
     long_argument = "--" + "队列" * 60  # 362 bytes of UTF-8
     cases = [  # arguments, status, the start of standard output, its encoding, standard error
         (["--help"], 0, HELP_START, readable, ""),
@@ -60,10 +62,10 @@ def main():
         output = run.stdout.replace(b"\r\n", b"\n") if args.windows else run.stdout
         failures = []
         try:
-            errors = run.stderr.replace(b"\r\n", b"\n").decode("utf-8")
+            errors = run.stderr.replace(b"\r\n", b"\n").decode(error_encoding)
         except UnicodeDecodeError:
             errors = run.stderr.decode("utf-8", "backslashreplace")
-            failures.append("standard error is not valid UTF-8")
+            failures.append(f"standard error is not valid {error_encoding}")
         if run.returncode != status:
             failures.append(f"exit status {run.returncode}, expected {status}")
         if not output.startswith(start.encode(encoding)) or (not start and output):

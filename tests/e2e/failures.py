@@ -45,15 +45,12 @@ def session_file(data):
 
 
 def check(name, status, errors, expected_status, expected_error):
-    """expected_error: the whole line, or its beginning when it ends in ': '."""
+    """expected_error: the whole of standard error, line end included, or nothing."""
     failures = []
-    line = errors.decode("ascii", "backslashreplace").replace("\r\n", "\n")
+    line = errors.decode("ascii", "backslashreplace")
     if status != expected_status:
         failures.append(f"exit status {status}, expected {expected_status}")
-    if expected_error.endswith(": "):
-        good = line.startswith(expected_error) and line.count("\n") == 1 and line.endswith("\n")
-    else:
-        good = line == expected_error
+    good = line == expected_error
     if not good:
         failures.append(f"standard error {line!r}, expected {expected_error!r}")
     return harness.report(name, failures)
@@ -105,24 +102,28 @@ def main():
     args = harness.arguments(__doc__)
     windows = bool(args.emulator)
     seconds = harness.timeout(args, 10)
-    cases = [  # name, the run, its status, its line on standard error; native only?
+    # Standard error, byte for byte: the system's reason (Wine's words for the Windows
+    # build), with no full stop, and the platform's line end.
+    end = "\r\n" if windows else "\n"
+    cases = [  # name, the run, its status, the reason natively and under Wine
         ("standard output is /dev/full", output_into("/dev/full"), 1,
-         WRITE_FAILED + ("" if windows else "No space left on device\n"), False),
+         WRITE_FAILED, "No space left on device", "Disk full"),
         ("standard output closed", closed(1), 1,
-         WRITE_FAILED + ("" if windows else "Bad file descriptor\n"), False),
+         WRITE_FAILED, "Bad file descriptor", "Invalid handle"),
         ("standard input is a directory", directory_as_input, 1,
-         READ_FAILED + "Is a directory\n", True),
-        ("standard input closed", closed(0), 1, READ_FAILED + "Bad file descriptor\n", True),
+         READ_FAILED, "Is a directory", "Invalid argument"),
+        ("standard input closed", closed(0), 1,
+         READ_FAILED, "Bad file descriptor", "Invalid argument"),
         ("SIGPIPE ignored, the reader gone", reader_gone(signal.SIG_IGN), 1,
-         WRITE_FAILED + ("" if windows else "Broken pipe\n"), False),
+         WRITE_FAILED, "Broken pipe", "Pipe not connected"),
         ("SIGPIPE at its default, the reader gone", reader_gone(signal.SIG_DFL),
-         1 if windows else -signal.SIGPIPE, WRITE_FAILED if windows else "", False),
+         1 if windows else -signal.SIGPIPE, WRITE_FAILED if windows else "", None,
+         "Pipe not connected"),
     ]
     failed = 0
-    for name, case, status, error, native_only in cases:
-        if native_only and windows:
-            print(f"not under Wine: {name}")
-            continue
+    for name, case, status, what, native, wine in cases:
+        reason = wine if windows else native
+        error = what + reason + end if reason is not None else what
         failed += check(name, *case(args, seconds), status, error)
     return 1 if failed else 0
 

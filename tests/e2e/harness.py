@@ -95,7 +95,9 @@ def read_case(args, case, crlf_input=False):
             arguments = f.read().split()
     if crlf_input:
         typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
-    return Case(encode_input(args, typed), screen, tail_only, arguments)
+    # A byte-order mark at the start is typed as UTF-8's, whatever the encoding.
+    mark = b"\xef\xbb\xbf" if typed.startswith("\ufeff") else b""
+    return Case(mark + encode_input(args, typed[len(mark) and 1:]), screen, tail_only, arguments)
 
 
 def output_failures(args, screen, status, output, tail_only=False):

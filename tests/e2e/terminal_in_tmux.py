@@ -2,8 +2,11 @@
 """What a person sees: the program in a terminal (tmux, LANG=C.UTF-8, no luit), or
 the Windows build in Wine's console there. The Chinese menu must be legible, every
 prompt on screen while the program waits, and the session must end as the help
-says: Ctrl+D at the start of a line on Linux (one is enough), the choice 0 under
-Wine. Reads the screen with capture-pane."""
+says: Ctrl+D at the start of a line on Linux (one is enough), Ctrl+Z and Enter on
+Windows (the terminal's own suspend key is turned off in the pane first). With
+--show-ring a choice's result, the ring and the next prompt share one screen; a
+session read from a file and written to the terminal is legible and ends at the
+prompt; so is the menu with --encoding=utf-8. Reads the screen with capture-pane."""
 
 import os
 import shlex
@@ -22,14 +25,20 @@ SKIPPED = 77
 class Terminal:
     """A tmux server of the test's own, with one 80-column window running command. The
     command's exit status goes to a file: tmux may see the terminal close without ever
-    learning how the program ended."""
+    learning how the program ended. The shell then stays a while, so that tmux reads
+    the last of the output before the pane closes."""
 
-    def __init__(self, command, environment, status_file, rows=60):
-        self.socket = f"sqqueue-test-{os.getpid()}"
+    started = 0
+
+    def __init__(self, command, environment, status_file, rows=60, stdin_path=None):
+        Terminal.started += 1  # a server of its own: the last one may still be closing
+        self.socket = f"sqqueue-test-{os.getpid()}-{Terminal.started}"
         self.status_file = status_file
         settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
+        redirect = f" < {shlex.quote(stdin_path)}" if stdin_path else ""
         self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(rows),
-                   f"env {settings} {shlex.join(command)}; echo $? > {shlex.quote(status_file)}"])
+                   f"stty susp undef; env {settings} {shlex.join(command)}{redirect}; "
+                   f"echo $? > {shlex.quote(status_file)}; sleep 60"])
         self.tmux(["set-option", "-g", "remain-on-exit", "on"])  # the last screen stays
 
     def tmux(self, arguments):
@@ -37,7 +46,10 @@ class Terminal:
                               capture_output=True, text=True).stdout
 
     def screen(self):
-        return shown(self.tmux(["capture-pane", "-p", "-S", "-", "-E", "-"])).rstrip("\n")
+        """Everything the pane shows and has shown, without tmux's own notice of a
+        program that has ended."""
+        lines = self.tmux(["capture-pane", "-p", "-S", "-", "-E", "-"]).split("\n")
+        return shown("\n".join(l for l in lines if not l.startswith("Pane is dead"))).rstrip("\n")
 
     def visible(self):
         """The rows on screen now, without the history above them."""
@@ -89,7 +101,7 @@ def typed_session(args, environment, seconds):
         (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + menu),
         (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
     ]
-    ending = ("7", "Enter", "0", "Enter") if args.emulator else ("7", "Enter", "C-d")
+    ending = ("7", "Enter", "C-z", "Enter") if args.emulator else ("7", "Enter", "C-d")
     with session(args, environment, 60) as terminal:
         for keys, expected in steps:
             if keys:
@@ -134,13 +146,44 @@ def ring_on_one_screen(args, environment, seconds):
     return None
 
 
+def session_from_file(args, environment, seconds):
+    """About 200 passes read from a file, written to the terminal: the last listing
+    and the last menu legible, the prompt last, and status 0 at the end of the file.
+    Returns what failed, or None."""
+    passes = "".join(f"1 {k}\n4\n5\n2\n" for k in range(50)) + "1 7\n1 8\n3\n"
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as typed:
+        typed.write(passes)
+    expected = shown("[SELECT] 队列列表：[ 7, 8 ]\n\n" + MENU).rstrip()
+    try:
+        with session(args, environment, 60, stdin_path=typed.name) as terminal:
+            status = terminal.exit_status(seconds * 3)
+            screen = terminal.wait_for(expected, seconds) or terminal.screen()
+    finally:
+        os.unlink(typed.name)
+    if status != 0 or not screen.endswith(expected):
+        last = "\n".join(screen.split("\n")[-24:])
+        return f"exit status {status}; the screen does not end with\n{expected}\n---\n{last}"
+    return None
+
+
+def menu_in_utf8(args, environment, seconds):
+    """--encoding=utf-8 at the terminal or console: the menu legible. Returns what
+    failed, or None."""
+    menu = shown(MENU).rstrip()
+    with session(args, environment, 60, "--encoding=utf-8") as terminal:
+        if terminal.wait_for(menu, seconds) is None:
+            return f"with --encoding=utf-8 the screen does not end with the menu:\n{terminal.screen()}"
+        terminal.type("0", "Enter")
+    return None
+
+
 class session:
     """A Terminal running the program with arguments, closed and cleaned up after."""
 
-    def __init__(self, args, environment, rows, *arguments):
+    def __init__(self, args, environment, rows, *arguments, stdin_path=None):
         self.folder = tempfile.mkdtemp()
         self.terminal = Terminal(harness.command(args, *arguments), environment,
-                                 os.path.join(self.folder, "status"), rows)
+                                 os.path.join(self.folder, "status"), rows, stdin_path)
 
     def __enter__(self):
         return self.terminal
@@ -163,7 +206,9 @@ def main():
             environment[key] = os.environ[key]
     seconds = harness.timeout(args, 10)
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
-              ("the ring view, its result and the prompt on one screen", ring_on_one_screen)]
+              ("the ring view, its result and the prompt on one screen", ring_on_one_screen),
+              ("a session from a file, legible, ending at the prompt", session_from_file),
+              ("the menu with --encoding=utf-8, legible", menu_in_utf8)]
     failed = 0
     for name, check in checks:
         failure = check(args, environment, seconds)

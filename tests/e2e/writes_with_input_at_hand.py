@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """With a whole session at hand in a file, the program flushes nothing per prompt: its
 output goes out in full 64 KiB buffers, plus at most one flush each time it reads more
-input; a session of 100,000 passes takes at most 300 write calls. Counts the program's
-write calls in /proc/PID/io (Linux), before its end is reaped."""
+input; a session of 100,000 passes takes at most 300 write calls, and its output ends
+with the listing of the emptied queue. Counts the program's write calls in /proc/PID/io
+(Linux), before its end is reaped."""
 
 import os
 import subprocess
@@ -27,6 +28,12 @@ def main():
         with open(f"/proc/{program.pid}/io") as io:
             counts = dict(line.split(": ") for line in io.read().splitlines())
         status = program.wait()
+        stdout.seek(0)
+        output = stdout.read()
+    listing = harness.listing([]) + harness.MENU + "\n"  # every insert was removed again
+    if not output.endswith(harness.encode_output(args, listing)):
+        print(f"the output does not end with the last listing: {output[-80:]!r}")
+        return 1
     writes, written, reads = (int(counts[key]) for key in ("syscw", "wchar", "syscr"))
     full_buffers = written // BUFFER + 1
     print(f"{written} bytes in {writes} writes, {reads} reads")

@@ -4,8 +4,8 @@
 
 #ifndef _WIN32
 #include <sys/socket.h>
-#endif
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -38,6 +38,7 @@ void openInput(FileInput& input, const std::string& bytes) {
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
+  input.in.started = false;
   input.in.error = 0;
 }
 
@@ -97,6 +98,25 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
       {nul + "5", R::NotNumber, Untouched, nul + "5"},
       {"\xA3\xB1\xA3\xB2", R::NotNumber, Untouched, "\xA3\xB1\xA3\xB2"},  // full-width 12
       {"\xB6\xD3", R::NotNumber, Untouched, "\xB6\xD3"},                  // a GBK character
+      {"\xEF\xBB\xBF"
+       "1 42",
+       R::Number, 1, " 42"},  // a byte-order mark at the start
+      {"\xEF\xBB\xBF", R::EndOfInput, Untouched, ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "7",
+       R::NotNumber, Untouched,
+       "\xEF\xBB\xBF"
+       "7"},
+      {" \xEF\xBB\xBF"
+       "7",
+       R::NotNumber, Untouched,
+       "\xEF\xBB\xBF"
+       "7"},
+      {"\xEF\xBB"
+       "7",
+       R::NotNumber, Untouched,
+       "\xEF\xBB"
+       "7"},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.input.size() > 40 ? c.input.substr(0, 40) + "..." : c.input);
@@ -166,6 +186,7 @@ void openPieces(PieceInput& input, std::initializer_list<std::string> pieces) {
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
+  input.in.started = false;
   input.in.error = 0;
 }
 

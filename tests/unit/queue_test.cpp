@@ -9,6 +9,7 @@
 #include <random>
 #include <type_traits>
 
+#include "ring_size_for_test.h"
 #include "sq_queue.h"
 
 // The queries and the listing take a copy of the record, so they cannot reach the
@@ -42,14 +43,6 @@ void insertRun(SqQueue& queue, int count, datatype first = 1) {
 void removeRun(SqQueue& queue, int count) {
   for (int k = 0; k < count; ++k) ASSERT_EQ(deQueue(queue), 1) << "removal " << k;
 }
-
-// The ring's size for one scope; the default of MaxSize slots again after it.
-struct RingSizeForTest {
-  explicit RingSizeForTest(std::int32_t slots) { EXPECT_EQ(setRingSize(slots), 1); }
-  ~RingSizeForTest() { setRingSize(MaxSize); }
-  RingSizeForTest(const RingSizeForTest&) = delete;
-  RingSizeForTest& operator=(const RingSizeForTest&) = delete;
-};
 
 TEST(RingQueue, FreshQueueIsEmptyAndRefusesRemoval) {
   SqQueue queue = freshQueue();

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
 
@@ -34,14 +35,6 @@ SqQueue queueOf(int inserts, datatype value, int removals, const std::vector<dat
   for (const datatype v : more) enQueue(queue, v);
   return queue;
 }
-
-// The ring's size for one scope; the default of MaxSize slots again after it.
-struct RingSizeForTest {
-  explicit RingSizeForTest(std::int32_t slots) { EXPECT_EQ(setRingSize(slots), 1); }
-  ~RingSizeForTest() { setRingSize(MaxSize); }
-  RingSizeForTest(const RingSizeForTest&) = delete;
-  RingSizeForTest& operator=(const RingSizeForTest&) = delete;
-};
 
 TEST(RingView, NarrowValuesShowAHundredSlotsInTenRows) {
   // 99 inserts, 97 removals, two inserts: front 97, rear 1, slots 97, 98, 99, 0 held.

@@ -1,0 +1,18 @@
+// The ring's size for one scope of a test; the default of MaxSize slots again after it.
+#ifndef SQQUEUE_TESTS_RING_SIZE_FOR_TEST_H
+#define SQQUEUE_TESTS_RING_SIZE_FOR_TEST_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "sq_queue.h"
+
+struct RingSizeForTest {
+  explicit RingSizeForTest(std::int32_t slots) { EXPECT_EQ(setRingSize(slots), 1); }
+  ~RingSizeForTest() { setRingSize(MaxSize); }
+  RingSizeForTest(const RingSizeForTest&) = delete;
+  RingSizeForTest& operator=(const RingSizeForTest&) = delete;
+};
+
+#endif  // SQQUEUE_TESTS_RING_SIZE_FOR_TEST_H

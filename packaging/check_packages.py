@@ -39,7 +39,8 @@ def check_deb(path):
     held = {line.split()[-1] for line in listing.splitlines()}
     wanted = ["./usr/bin/sqqueue", "./usr/share/man/man1/sqqueue.1.gz",
               "./usr/share/man/zh_CN/man1/sqqueue.1.gz",
-              "./usr/share/doc/sqqueue/changelog.gz", "./usr/share/doc/sqqueue/copyright"]
+              "./usr/share/doc/sqqueue/changelog.gz", "./usr/share/doc/sqqueue/copyright",
+              "./usr/share/lintian/overrides/sqqueue"]
     return [f"the .deb lacks {name}" for name in wanted if name not in held]
 
 

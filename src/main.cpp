@@ -102,6 +102,7 @@ static int runMenu(bool withRing) {
   InitQueue(queue);
   if (withRing) writeText(RingLegend);
   writeText(MenuText);
+  skipByteOrderMark(standardInput());  // a session file may begin with one
 
   for (;;) {  // Start: the menu has been written
     const ReadResult choice = readNumber(standardInput(), ch);

@@ -5,34 +5,22 @@
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
-  static InputBuffer in{0, 0, 0, false, false, 0, {}};
+  static InputBuffer in{0, 0, 0, false, 0, {}};
   return in;
 }
 
-// Whether the buffer begins with the UTF-8 byte-order mark, EF BB BF.
-static bool startsWithByteOrderMark(const InputBuffer& in) {
-  return in.end >= 3 && in.bytes[0] == '\xEF' && in.bytes[1] == '\xBB' && in.bytes[2] == '\xBF';
-}
-
-// Refills the empty buffer with at least one byte; returns false, for good, once the
-// input has ended.
+// Refills the empty buffer; returns false, for good, once the input has ended.
 static bool refill(InputBuffer& in) {
-  while (!in.ended) {
-    flushOutput();  // the program may wait now: everything written so far goes out
-    const long count = readInput(in.fd, in.bytes, in.error);
-    if (count <= 0) {
-      in.ended = true;
-      return false;
-    }
-    in.next = 0;
-    in.end = static_cast<std::size_t>(count);
-    if (!in.started) {
-      in.started = true;
-      if (startsWithByteOrderMark(in)) in.next = 3;
-    }
-    if (in.next < in.end) return true;
+  if (in.ended) return false;
+  flushOutput();  // the program may wait now: everything written so far goes out
+  const long count = readInput(in.fd, in.bytes, in.error);
+  if (count <= 0) {
+    in.ended = true;
+    return false;
   }
-  return false;
+  in.next = 0;
+  in.end = static_cast<std::size_t>(count);
+  return true;
 }
 
 // Returns the next byte without taking it, or -1 once the input has ended.
@@ -103,6 +91,12 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   const auto magnitude = static_cast<std::uint32_t>(digits.value);
   value = static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
   return ReadResult::Number;
+}
+
+void skipByteOrderMark(InputBuffer& in) {
+  if (peekByte(in) != 0xEF || in.end - in.next < 3) return;
+  const char* const p = in.bytes + in.next;
+  if (p[1] == '\xBB' && p[2] == '\xBF') in.next += 3;
 }
 
 void discardLine(InputBuffer& in) {

@@ -7,9 +7,7 @@
 // it asks the operating system for more bytes it flushes standard output, so that
 // every prompt written so far is out while the program waits; while input is already
 // at hand nothing is flushed. Once the input has ended, or failed, it is never read
-// again. A UTF-8 byte-order mark that the first read brings at the very start of the
-// input (Notepad writes one) is skipped; anywhere else those bytes are input like any
-// other.
+// again.
 #ifndef SQQUEUE_NUMBER_READER_H
 #define SQQUEUE_NUMBER_READER_H
 
@@ -30,7 +28,6 @@ struct InputBuffer {
   std::size_t next;              // index in bytes of the next unread byte
   std::size_t end;               // index in bytes one past the last byte read ahead
   bool ended;                    // the descriptor reported the end of input or an error
-  bool started;                  // the first bytes are read, a byte-order mark skipped
   int error;                     // the error number of a failed read; 0 if none failed
   char bytes[InputBufferBytes];  // bytes read ahead from fd
 };
@@ -42,6 +39,11 @@ InputBuffer& standardInput();
 // another result and leaves value unchanged. On NotNumber a sign is consumed, the
 // character that stopped the read is not.
 ReadResult readNumber(InputBuffer& in, std::int32_t& value);
+
+// Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
+// writes one, when the first read brings all of it; called once, before the first
+// number is read. Anywhere else those bytes are input like any other.
+void skipByteOrderMark(InputBuffer& in);
 
 // Discards the input through the next line feed or carriage return, whichever comes
 // first, or to the end of input. Of a CR LF the LF stays, and reads as white space.

@@ -38,7 +38,6 @@ void openInput(FileInput& input, const std::string& bytes) {
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
-  input.in.started = false;
   input.in.error = 0;
 }
 
@@ -123,6 +122,7 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
     FileInput input;
     openInput(input, c.input);
     std::int32_t value = Untouched;
+    skipByteOrderMark(input.in);  // as at the start of a session
     EXPECT_EQ(readNumber(input.in, value), c.result);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(restOf(input), c.rest);
@@ -186,7 +186,6 @@ void openPieces(PieceInput& input, std::initializer_list<std::string> pieces) {
   input.in.next = 0;
   input.in.end = 0;
   input.in.ended = false;
-  input.in.started = false;
   input.in.error = 0;
 }
 

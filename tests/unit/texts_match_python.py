@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Checks every text of the program, in each of its forms, against Python's own
 encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text of src/texts.h must

@@ -36,6 +36,7 @@ variants=("" "--show-ring" "--show-ring --slots=3")
 seconds=$((minutes * 60 / ${#variants[@]}))
 ((seconds > 0)) || seconds=1
 rm -rf "$work/out"
+mkdir -p "$work/out"
 for variant in "${!variants[@]}"; do
   read -r -a arguments <<<"${variants[$variant]}"
   echo "== ${seconds} s of sqqueue ${variants[$variant]}"
@@ -50,7 +51,10 @@ for variant in "${!variants[@]}"; do
 done
 
 found=0
+runs=0
 for stats in "$work"/out/*/*/fuzzer_stats; do
+  [ -e "$stats" ] || continue
+  runs=$((runs + 1))
   dir=$(dirname "$stats")
   awk -F' *: *' '/^(execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|run_time|bitmap_cvg)/ {
       printf "%s=%s  ", $1, $2 } END { print "" }' "$stats" | sed "s|^|$(basename "$(dirname "$dir")")/$(basename "$dir"): |"
@@ -62,4 +66,8 @@ for stats in "$work"/out/*/*/fuzzer_stats; do
     done
   done
 done
+if ((runs != ${#variants[@]} * jobs)); then
+  echo "only $runs of $((${#variants[@]} * jobs)) fuzzers left their statistics; see $work/fuzzer*.log"
+  exit 1
+fi
 exit "$found"

@@ -37,18 +37,6 @@ inline char* putGroupBefore(char* end, std::uint32_t n) {
 
 }  // namespace decimal_detail
 
-// The decimal digits of m: 1 to 10, found in three or four comparisons.
-constexpr std::size_t digitCount(std::uint32_t m) {
-  if (m < 100000U) return m < 100U ? (m < 10U ? 1 : 2) : m < 1000U ? 3 : m < 10000U ? 4 : 5;
-  if (m < 10000000U) return m < 1000000U ? 6 : 7;
-  return m < 100000000U ? 8 : m < 1000000000U ? 9 : 10;
-}
-
-// The characters value takes in decimal, its sign included: 1 to 11.
-constexpr std::size_t decimalLength(std::int32_t value) {
-  return digitCount(decimal_detail::magnitudeOf(value)) + (value < 0 ? 1 : 0);
-}
-
 // Writes value so that its last character lands just before end; returns where its
 // first character is.
 inline char* putDecimalBefore(char* end, std::int32_t value) {
@@ -79,9 +67,11 @@ inline char* putDecimalBefore(char* end, std::int32_t value) {
 
 // Writes value at out; returns the end of what it wrote.
 inline char* putDecimal(char* out, std::int32_t value) {
-  char* const end = out + decimalLength(value);
-  putDecimalBefore(end, value);
-  return end;
+  char digits[11];  // -2147483648 takes all eleven
+  const char* const begin = putDecimalBefore(digits + sizeof digits, value);
+  const auto length = static_cast<std::size_t>(digits + sizeof digits - begin);
+  std::memcpy(out, begin, length);
+  return out + length;
 }
 
 #endif  // SQQUEUE_DECIMAL_H

@@ -1,9 +1,7 @@
 #include "stream_io.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #ifdef _WIN32
 #include <io.h>
@@ -11,10 +9,13 @@
 #else
 #include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <iterator>
 #endif
 
 // ---- the buffer of standard output -------------------------------------------------
@@ -39,19 +40,6 @@ static void writeBytes(const char* bytes, std::size_t size);
 void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
   const auto form = static_cast<std::size_t>(output.encoding);
   writeBytes(forms + form * stride, size[form]);
-}
-
-bool isGbFamily(const char* codeset) {
-  constexpr const char* names[] = {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"};
-  return std::any_of(std::begin(names), std::end(names), [codeset](const char* name) {
-    std::size_t i = 0;
-    for (; name[i] != '\0'; ++i) {
-      const char c =
-          codeset[i] >= 'a' && codeset[i] <= 'z' ? static_cast<char>(codeset[i] - 32) : codeset[i];
-      if (c != name[i]) return false;
-    }
-    return codeset[i] == '\0';
-  });
 }
 
 const char* reasonOf(int error) {
@@ -154,6 +142,12 @@ static bool writeAll(int fd, const char* bytes, std::size_t size) {
 
 static void writeToStandardError(const char* line, std::size_t size) {
   writeAll(STDERR_FILENO, line, size);
+}
+
+bool isGbFamily(const char* codeset) {
+  constexpr const char* names[] = {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"};
+  return std::any_of(std::begin(names), std::end(names),
+                     [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
 }
 
 // The encoding of the locale's character set: GBK for the GB family, else UTF-8. A

@@ -30,9 +30,11 @@ long readInput(int fd, char (&to)[InputBufferBytes], int& error);
 // version) follows the locale on Unix wherever it goes.
 Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
 
+#ifndef _WIN32
 // Whether a locale's character set of this name (nl_langinfo's CODESET) takes GBK
 // bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
 bool isGbFamily(const char* codeset);
+#endif
 
 // Sets the encoding of every text written from now on; GBK until it is set.
 void setOutputEncoding(Encoding encoding);

@@ -74,7 +74,6 @@ inline constexpr auto InvalidElementThenPrompt =
     joinTexts(InvalidElementText, LineEnd, InsertPrompt);
 inline constexpr auto ElementOutOfRangeThenPrompt =
     joinTexts(ElementOutOfRangeText, LineEnd, InsertPrompt);
-inline constexpr auto ListingAfterChoice = joinTexts(LineEnd, ListingOpening);
 
 inline constexpr auto InsertDoneReply = replyOf(InsertDoneText);
 // The refusal has no line end of its own: the menu follows it on the next line, and

@@ -19,7 +19,8 @@ def main():
     build = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         junit = os.path.join(folder, "results.xml")
-        subprocess.run(["ctest", "--test-dir", build, "-R", "^(e2e|memcheck)", "-j", "2",
+        selected = "^(" + "|".join(DRIVES_THE_PROGRAM) + ")"
+        subprocess.run(["ctest", "--test-dir", build, "-R", selected, "-j", "2",
                         "--output-junit", junit], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=False)
         cases = ElementTree.parse(junit).getroot().iter("testcase")

@@ -50,8 +50,7 @@ def check(name, status, errors, expected_status, expected_error):
     line = errors.decode("ascii", "backslashreplace")
     if status != expected_status:
         failures.append(f"exit status {status}, expected {expected_status}")
-    good = line == expected_error
-    if not good:
+    if line != expected_error:
         failures.append(f"standard error {line!r}, expected {expected_error!r}")
     return harness.report(name, failures)
 

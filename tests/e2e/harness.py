@@ -41,11 +41,10 @@ def arguments(description, extra=None):
     return parser.parse_args()
 
 
-def command(args, *arguments, runner_last=False):
-    """The command line: the runner's own arguments (--argument) first, or, with
-    runner_last, after the given ones, so that they have the last word."""
-    given = args.argument + list(arguments) if not runner_last else list(arguments) + args.argument
-    return shlex.split(args.emulator) + [args.program] + given
+def command(args, *arguments):
+    """The command line: the given arguments, then the runner's own (--argument), so
+    that they have the last word (a case's --encoding=gbk yields to --encoding=utf-8)."""
+    return shlex.split(args.emulator) + [args.program] + list(arguments) + args.argument
 
 
 def timeout(args, seconds):
@@ -96,8 +95,10 @@ def read_case(args, case, crlf_input=False):
     if crlf_input:
         typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
     # A byte-order mark at the start is typed as UTF-8's, whatever the encoding.
-    mark = b"\xef\xbb\xbf" if typed.startswith("\ufeff") else b""
-    return Case(mark + encode_input(args, typed[len(mark) and 1:]), screen, tail_only, arguments)
+    mark = b""
+    if typed.startswith("\ufeff"):
+        mark, typed = b"\xef\xbb\xbf", typed[1:]
+    return Case(mark + encode_input(args, typed), screen, tail_only, arguments)
 
 
 def output_failures(args, screen, status, output, tail_only=False):

@@ -20,9 +20,7 @@ def main():
         parser.add_argument("case", help="the case's path without .in or .out")
     args = harness.arguments(__doc__, options)
     case = harness.read_case(args, args.case, args.crlf_input)
-    # The case's own arguments first, so that the runner's --encoding has the last word.
-    run = subprocess.run(harness.command(args, *case.arguments, runner_last=True),
-                         input=case.typed,
+    run = subprocess.run(harness.command(args, *case.arguments), input=case.typed,
                          stdout=subprocess.PIPE, env=harness.quiet_environment(),
                          timeout=harness.timeout(args, 10), check=False)
     failures = harness.output_failures(args, case.screen, run.returncode, run.stdout,

@@ -90,15 +90,18 @@ def shown(text):
     return "\n".join(" ".join(line.split()) for line in text.split("\n"))
 
 
+# The menu as the screen shows it, its prompt last.
+MENU_SHOWN = shown(MENU).rstrip()
+
+
 def typed_session(args, environment, seconds):
     """The menu legible, every prompt on screen while the program waits, and the
     session ended from the keyboard. Returns what failed, or None."""
-    menu = shown(MENU).rstrip()
     steps = [  # keys typed, and the screen's last lines that must then be shown
-        ((), menu),
+        ((), MENU_SHOWN),
         (("1 42", "Enter"), shown("\t选择内容：1 42\n\n[INSERT] 插入数据：\t[INFO] 队列插入成功\n\n")
-         + menu),
-        (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + menu),
+         + MENU_SHOWN),
+        (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + MENU_SHOWN),
         (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
     ]
     ending = ("7", "Enter", "C-z", "Enter") if args.emulator else ("7", "Enter", "C-d")
@@ -120,7 +123,6 @@ def ring_on_one_screen(args, environment, seconds):
     """With --show-ring, each choice's result, all 100 slots, the status line and the
     next prompt are on one 80x24 screen (Wine's console: 80x25). Returns what failed,
     or None."""
-    menu = shown(MENU).rstrip()
     steps = [  # answers typed, each at its prompt; the result and the status line then shown
         (["1", "42"], "[INSERT] 插入数据：42", "[RING] front=0 rear=1 count=1"),
         (["2"], "[INFO] 出队成功", "[RING] front=1 rear=1 count=0"),
@@ -129,12 +131,12 @@ def ring_on_one_screen(args, environment, seconds):
     prompts = {"1": "[INSERT] 插入数据："}
     rows = 25 if args.emulator else 24
     with session(args, environment, rows, "--show-ring") as terminal:
-        if terminal.wait_for(menu, seconds) is None:
+        if terminal.wait_for(MENU_SHOWN, seconds) is None:
             return f"no menu at the start:\n{terminal.screen()}"
         for keys, result, status in steps:
             for key in keys:
                 terminal.type(key, "Enter")
-                if terminal.wait_for(prompts.get(key, menu), seconds) is None:
+                if terminal.wait_for(prompts.get(key, MENU_SHOWN), seconds) is None:
                     return f"after typing {key}, no prompt:\n{terminal.screen()}"
             screen = terminal.visible()
             wanted = [result, status, "00", "90"]
@@ -169,9 +171,8 @@ def session_from_file(args, environment, seconds):
 def menu_in_utf8(args, environment, seconds):
     """--encoding=utf-8 at the terminal or console: the menu legible. Returns what
     failed, or None."""
-    menu = shown(MENU).rstrip()
     with session(args, environment, 60, "--encoding=utf-8") as terminal:
-        if terminal.wait_for(menu, seconds) is None:
+        if terminal.wait_for(MENU_SHOWN, seconds) is None:
             return f"with --encoding=utf-8 the screen does not end with the menu:\n{terminal.screen()}"
         terminal.type("0", "Enter")
     return None

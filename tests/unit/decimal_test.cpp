@@ -14,7 +14,6 @@ namespace {
 std::string written(std::int32_t value) {
   char text[16];
   char* const end = putDecimal(text, value);
-  EXPECT_EQ(static_cast<std::size_t>(end - text), decimalLength(value)) << value;
   char before[16];
   char* const begin = putDecimalBefore(before + sizeof before, value);
   EXPECT_EQ(std::string(begin, before + sizeof before), std::string(text, end)) << value;

@@ -1,10 +1,12 @@
-// The output layer's choices that need no stream: which character sets take GBK.
+// The output layer's choices that need no stream: which character sets of a Unix
+// locale take GBK.
 #include <gtest/gtest.h>
 
 #include "stream_io.h"
 
 namespace {
 
+#ifndef _WIN32
 TEST(StreamIo, TheGbFamilyOfCharacterSetsTakesGbk) {
   const struct {
     const char* codeset;
@@ -18,5 +20,6 @@ TEST(StreamIo, TheGbFamilyOfCharacterSetsTakesGbk) {
   };
   for (const auto& c : cases) EXPECT_EQ(isGbFamily(c.codeset), c.gb) << c.codeset;
 }
+#endif
 
 }  // namespace

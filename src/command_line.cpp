@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "ascii.h"
 #include "sq_queue.h"
 
 #ifdef _WIN32
@@ -12,15 +13,6 @@ constexpr bool SlashQuestionAsksForHelp = true;
 #else
 constexpr bool SlashQuestionAsksForHelp = false;
 #endif
-
-static bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    if (x != b[i]) return false;
-  }
-  return true;
-}
 
 // Reads an encoding's name (gbk, utf-8 or utf8, in any case); false if unknown.
 static bool parseEncoding(std::string_view name, Encoding& encoding) {

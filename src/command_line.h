@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text_encoding.h"
+#include "encoding.h"
 
 enum class Action {
   RunMenu,      // the menu loop on standard input

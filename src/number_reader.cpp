@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "stream_io.h"
+
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
@@ -13,7 +15,7 @@ InputBuffer& standardInput() {
 static bool refill(InputBuffer& in) {
   if (in.ended) return false;
   flushOutput();  // the program may wait now: everything written so far goes out
-  const long count = readInput(in.fd, in.bytes, in.error);
+  const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
   if (count <= 0) {
     in.ended = true;
     return false;

@@ -14,14 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stream_io.h"
-
 enum class ReadResult {
   Number,      // a value was read and stored
   EndOfInput,  // the input ended, or failed (see InputBuffer::error), before a number
   NotNumber,   // the next character cannot begin a number, or a sign has no digit after it
   OutOfRange,  // the digits' value does not fit in 32 bits; the digits are consumed
 };
+
+constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
 
 struct InputBuffer {
   int fd;                        // descriptor the bytes come from

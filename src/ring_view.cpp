@@ -83,10 +83,8 @@ static char* putText(char* out, const char (&text)[N]) {
   return out + (N - 1);
 }
 
-std::size_t formatRing(const SqQueue& queue, char* out) {
-  const std::int32_t slots = ringSize();
-  const std::int32_t count =
-      queue.rear >= queue.front ? queue.rear - queue.front : queue.rear - queue.front + slots;
+std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out) {
+  const std::int32_t count = countOf(queue, slots);
   char* end = fitsNarrowCells(queue, slots) ? putCells(NarrowGrid, queue, slots, count, out)
                                             : putCells(WideGrid, queue, slots, count, out);
   end = putDecimal(putText(end, "[RING] front="), queue.front);
@@ -96,7 +94,9 @@ std::size_t formatRing(const SqQueue& queue, char* out) {
   return static_cast<std::size_t>(end - out);
 }
 
+static_assert(RingViewCapacity <= OutputBufferBytes, "a view goes to the buffer at once");
+
 void showRing(SqQueue queue) {
   char text[RingViewCapacity];
-  writeAscii(text, formatRing(queue, text));
+  writeAscii(text, formatRing(queue, ringSize(), text));
 }

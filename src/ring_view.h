@@ -23,11 +23,11 @@ constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars include
 constexpr std::size_t RingViewCapacity =
     static_cast<std::size_t>(MaxSize) * 16 + (sizeof("[RING] front=99 rear=99 count=99\n") - 1);
 
-// Writes the view of the ring of ringSize() slots to out, which holds RingViewCapacity
-// bytes, and returns how many bytes it wrote. Reads the record only.
-std::size_t formatRing(const SqQueue& queue, char* out);
+// Writes the view of a queue in a ring of slots slots to out, which holds
+// RingViewCapacity bytes, and returns how many bytes it wrote. Reads the record only.
+std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
 
-// Writes the ring view of the queue to standard output.
+// Writes the ring view of the queue, in the ring of ringSize() slots, to standard output.
 void showRing(SqQueue queue);
 
 #endif  // SQQUEUE_RING_VIEW_H

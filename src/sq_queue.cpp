@@ -1,23 +1,28 @@
 #include "sq_queue.h"
 
-#include "decimal.h"
-#include "stream_io.h"
-#include "texts.h"
+// ---- the ring's size ----------------------------------------------------------------
 
-// ---- the ring -----------------------------------------------------------------------
-
-// The ring's size, constant-initialised; set once at start-up, before any record is used.
+// The ring's size, constant-initialised, and whether setRingSize has chosen it.
 static std::int32_t ringSlots = MaxSize;
+static bool ringSizeSet = false;
 
 int setRingSize(std::int32_t slots) {
-  if (slots < MinRingSize || slots > MaxSize) return 0;
+  if (ringSizeSet || slots < MinRingSize || slots > MaxSize) return 0;
   ringSlots = slots;
+  ringSizeSet = true;
   return 1;
 }
 
 std::int32_t ringSize() {
   return ringSlots;
 }
+
+void resetRingSizeForTests() {
+  ringSlots = MaxSize;
+  ringSizeSet = false;
+}
+
+// ---- the operations -----------------------------------------------------------------
 
 // The slot that follows slot i around the ring.
 static std::int32_t nextSlot(std::int32_t i) {
@@ -51,42 +56,4 @@ int deQueue(SqQueue& queue) {
   queue.data[queue.front] = 0;
   queue.front = nextSlot(queue.front);
   return 1;
-}
-
-// ---- the listing --------------------------------------------------------------------
-
-// The slot before slot i around the ring.
-static std::int32_t previousSlot(std::int32_t i) {
-  return i == 0 ? ringSlots - 1 : i - 1;
-}
-
-// The line is written backwards, from its end and the newest element, so that each
-// value's digits go straight to their place, last digit first.
-char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
-  char* begin = out + ListingCapacity;
-  *--begin = '\n';
-  *--begin = ']';
-  if (queue.rear == queue.front) return begin;
-  *--begin = ' ';
-  std::int32_t i = previousSlot(queue.rear);
-  begin = putDecimalBefore(begin, queue.data[i]);
-  while (i != queue.front) {
-    i = previousSlot(i);
-    *--begin = ' ';
-    *--begin = ',';
-    begin = putDecimalBefore(begin, queue.data[i]);
-  }
-  return begin;
-}
-
-void writeListingLine(const SqQueue& queue) {
-  char text[ListingCapacity];
-  const char* const begin = formatListing(queue, text);
-  writeText(ListingOpening);
-  writeAscii(begin, static_cast<std::size_t>(text + ListingCapacity - begin));
-}
-
-void selQueue(SqQueue queue) {
-  writeListingLine(queue);
-  writeText(LineEnd);  // the empty line that closes the listing
 }

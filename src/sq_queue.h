@@ -1,9 +1,10 @@
 // The ring queue: a bounded first-in, first-out queue of 32-bit integers kept in a
-// plain record, its five operations and its listing.
+// plain record, and its five operations. They write nothing: the listing and the ring
+// view (listing.h, ring_view.h) show the queue.
 //
 // The ring is the first S slots of the record, where S, the ring's size, is MaxSize
-// unless the program sets a smaller one at start-up (setRingSize), before any record
-// is used. Invariants, from the moment InitQueue has run:
+// unless the program sets a smaller one once at start-up (setRingSize), before any
+// record is used. Invariants, from the moment InitQueue has run:
 //   - rear and front each lie in 0 to S - 1;
 //   - the elements occupy the slots from front up to the slot before rear, in ring
 //     order (slot 0 follows slot S - 1), oldest first;
@@ -36,12 +37,22 @@ static_assert(std::is_trivially_copyable_v<SqQueue> && std::is_standard_layout_v
 static_assert(sizeof(SqQueue) == 2 * sizeof(std::int32_t) + MaxSize * sizeof(datatype),
               "SqQueue holds its two indices and its slots and nothing else");
 
-// Sets the ring's size S to slots, from MinRingSize to MaxSize; returns 1, or 0 and
-// changes nothing for any other value. Called at start-up, before any record is used.
+// Sets the ring's size S to slots, from MinRingSize to MaxSize, once, at start-up,
+// before any record is used; returns 1, or 0 and changes nothing for any other value
+// or a second call.
 int setRingSize(std::int32_t slots);
 
 // The ring's size S: MaxSize unless setRingSize chose another.
 std::int32_t ringSize();
+
+// Forgets the size set, so that setRingSize takes effect again: for the unit tests,
+// which try rings of several sizes in one process. The program never calls it.
+void resetRingSizeForTests();
+
+// The number of elements in a record whose indices lie in a ring of slots slots.
+constexpr std::int32_t countOf(const SqQueue& queue, std::int32_t slots) {
+  return queue.rear >= queue.front ? queue.rear - queue.front : queue.rear - queue.front + slots;
+}
 
 // Empties the queue: both indices go to 0; the slots keep their values.
 void InitQueue(SqQueue& queue);
@@ -58,25 +69,5 @@ int enQueue(SqQueue& queue, datatype data);
 // Removes the oldest element, setting its slot to 0, and returns 1; returns 0 and
 // changes nothing when empty.
 int deQueue(SqQueue& queue);
-
-// Writes the listing of the queue to standard output: "[SELECT] 队列列表：[ ", the
-// elements oldest first, separated by ", " and closed by " ]\n", then an empty line.
-// An empty queue is listed as "[SELECT] 队列列表：[ ]\n\n".
-void selQueue(SqQueue queue);
-
-// Writes the listing's line alone, without the empty line after it.
-void writeListingLine(const SqQueue& queue);
-
-// ---- the listing's text, built in memory -------------------------------------------
-
-// The bytes that the longest listing line takes after its opening: 98 elements
-// written "%d, " and the newest written "%d ]\n", every value 11 characters.
-constexpr std::size_t ListingCapacity =
-    (MaxSize - 2) * (sizeof("-2147483648, ") - 1) + (sizeof("-2147483648 ]\n") - 1);
-
-// Writes the listing line's ASCII part, the elements through the line end, into the
-// last bytes of out and returns where it begins. Reads front, rear and the occupied
-// slots, and no other slot.
-char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 
 #endif  // SQQUEUE_SQ_QUEUE_H

@@ -1,22 +1,17 @@
 // Turns a UTF-8 string literal, at compile time, into each form the program may
-// write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles. No compiler
-// option is involved: u8 literals are UTF-8 with every compiler, and the GBK codes
-// come from a table of the characters the texts use. A character the table lacks,
-// or a literal that is not UTF-8, stops the build at the text that holds it.
+// write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles. u8 literals
+// are UTF-8 with every compiler that reads the sources as UTF-8 (MSVC needs
+// /source-charset:utf-8, which the build gives it), and the GBK codes come from a
+// table of the characters the texts use. A character the table lacks, or a literal
+// that is not well-formed UTF-8, stops the build at the text that holds it.
 #ifndef SQQUEUE_TEXT_ENCODING_H
 #define SQQUEUE_TEXT_ENCODING_H
 
 #include <cstddef>
 #include <cstdint>
 
+#include "encoding.h"
 #include "gbk_table.h"
-
-enum class Encoding : unsigned char {
-  Gbk,    // GBK bytes, as over every pipe and file
-  Utf8,   // UTF-8 bytes, for UTF-8 terminals
-  Utf16,  // UTF-16LE code units, for Windows consoles
-};
-constexpr std::size_t EncodingCount = 3;
 
 // One text in every encoding. N is the size of the UTF-8 literal, its NUL included;
 // no form takes more than twice as many bytes (UTF-16 does at most that, with ASCII).
@@ -45,7 +40,13 @@ constexpr unsigned byteAt(const Char* text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
 }
 
+// The smallest code point of a UTF-8 sequence of each length: anything below it is
+// an overlong form.
+inline constexpr char32_t SmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+
 // Decodes the UTF-8 sequence that starts at text[i], within the first end bytes.
+// Only well-formed UTF-8 passes: no overlong form, surrogate, stray continuation byte,
+// lead byte C0, C1 or F5 to FF, or code point beyond U+10FFFF.
 template <typename Char>
 constexpr CodePoint decodeUtf8(const Char* text, std::size_t i, std::size_t end) {
   const unsigned lead = byteAt(text, i);
@@ -57,6 +58,10 @@ constexpr CodePoint decodeUtf8(const Char* text, std::size_t i, std::size_t end)
     const unsigned next = byteAt(text, i + k);
     if ((next & 0xC0U) != 0x80U) textIsNotUtf8();
     value = (value << 6U) | (next & 0x3FU);
+  }
+  if (value < SmallestOfLength[length] || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF)) {
+    textIsNotUtf8();
   }
   return {value, length};
 }
@@ -148,6 +153,22 @@ constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest
   } else {
     return joinTexts(text_encoding_detail::joinTwo(first, second), rest...);
   }
+}
+
+// ---- a text whatever its size ------------------------------------------------------
+
+// What the writer needs of a text: form e is size[e] bytes at forms + e * stride. A
+// plain value, so that code choosing among texts of different sizes needs no template.
+struct TextRef {
+  const char* forms;        // the first form; the others follow every stride bytes
+  std::size_t stride;       // bytes from one form to the next
+  const std::size_t* size;  // bytes of each form, indexed by Encoding
+};
+
+// The reference to a text of static storage, as a constant.
+template <std::size_t N>
+constexpr TextRef refOf(const Text<N>& text) {
+  return {text.bytes[0], sizeof text.bytes[0], text.size};
 }
 
 #endif  // SQQUEUE_TEXT_ENCODING_H

@@ -1,6 +1,7 @@
 // Every text the program writes to standard output, written once in UTF-8 and held
 // in each encoding the program may write (see text_encoding.h). The line ends are
-// "\n"; the writer turns them into the platform's line end.
+// "\n"; the writer turns them into the platform's line end. What the menu loop writes
+// together is joined from these in replies.h.
 #ifndef SQQUEUE_TEXTS_H
 #define SQQUEUE_TEXTS_H
 
@@ -43,49 +44,6 @@ inline constexpr auto NotEmptyText = encodeText(u8"[SELECT] 未空\n");
 
 // The listing's first bytes; the elements and the closing bracket follow.
 inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ ");
-
-// ---- what the menu loop writes at once ----------------------------------------------
-
-// An outcome in its two forms: alone, through its line end, for the ring view to
-// follow; and with what follows it when no view does, through the next menu.
-template <std::size_t N, std::size_t M>
-struct Reply {
-  Text<N> alone;     // the outcome; the ring view and NextMenu follow it
-  Text<M> thenMenu;  // the outcome, then the next menu
-};
-
-template <std::size_t N, std::size_t M>
-constexpr Reply<N, M> makeReply(const Text<N>& alone, const Text<M>& thenMenu) {
-  return {alone, thenMenu};
-}
-
-// The empty line that ends a choice's output, and the next menu.
-inline constexpr auto NextMenu = joinTexts(LineEnd, MenuText);
-
-// The reply whose line ends the outcome: the empty line and the menu follow.
-template <std::size_t N>
-constexpr auto replyOf(const Text<N>& line) {
-  return makeReply(line, joinTexts(line, NextMenu));
-}
-
-inline constexpr auto InvalidChoiceThenMenu = joinTexts(LineEnd, InvalidChoiceText, NextMenu);
-inline constexpr auto InsertPromptAfterChoice = joinTexts(LineEnd, InsertPrompt);
-inline constexpr auto InvalidElementThenPrompt =
-    joinTexts(InvalidElementText, LineEnd, InsertPrompt);
-inline constexpr auto ElementOutOfRangeThenPrompt =
-    joinTexts(ElementOutOfRangeText, LineEnd, InsertPrompt);
-
-inline constexpr auto InsertDoneReply = replyOf(InsertDoneText);
-// The refusal has no line end of its own: the menu follows it on the next line, and
-// a ring view needs the line end before it.
-inline constexpr auto InsertRefusedReply =
-    makeReply(joinTexts(InsertRefusedText, LineEnd), joinTexts(InsertRefusedText, NextMenu));
-inline constexpr auto RemoveDoneReply = replyOf(joinTexts(LineEnd, RemoveDoneText));
-inline constexpr auto RemoveRefusedReply = replyOf(joinTexts(LineEnd, RemoveRefusedText));
-inline constexpr auto FullReply = replyOf(joinTexts(LineEnd, FullText));
-inline constexpr auto NotFullReply = replyOf(joinTexts(LineEnd, NotFullText));
-inline constexpr auto EmptyReply = replyOf(joinTexts(LineEnd, EmptyText));
-inline constexpr auto NotEmptyReply = replyOf(joinTexts(LineEnd, NotEmptyText));
 
 // ---- the queue's views --------------------------------------------------------------
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "listing.h"
 #include "sq_queue.h"
 #include "stream_io.h"
-#include "texts.h"
 
 namespace {
 
 std::string listingOf(const SqQueue& queue) {
   char text[ListingCapacity];
-  return std::string(formatListing(queue, text), text + ListingCapacity);
+  return std::string(formatListing(queue, MaxSize, text), text + ListingCapacity);
 }
 
 // A queue whose every slot first holds a value that no case inserts, built by the

@@ -9,6 +9,7 @@
 #include <random>
 #include <type_traits>
 
+#include "listing.h"
 #include "ring_size_for_test.h"
 #include "sq_queue.h"
 
@@ -205,12 +206,15 @@ TEST(RingQueue, SmallerRingWrapsAtItsSizeAtEveryPosition) {
   }
 }
 
-TEST(RingQueue, RingSizeIsTwoToMaxSize) {
+TEST(RingQueue, RingSizeIsTwoToMaxSizeAndSetOnce) {
+  resetRingSizeForTests();
   for (const std::int32_t slots : {-5, 0, 1, MaxSize + 1}) {
     EXPECT_EQ(setRingSize(slots), 0) << slots;
     EXPECT_EQ(ringSize(), MaxSize) << "a refused size changes nothing";
   }
   const RingSizeForTest ring(MinRingSize);
+  EXPECT_EQ(ringSize(), 2);
+  EXPECT_EQ(setRingSize(5), 0) << "the size is set once";
   EXPECT_EQ(ringSize(), 2);
 }
 

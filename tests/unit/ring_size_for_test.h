@@ -9,8 +9,11 @@
 #include "sq_queue.h"
 
 struct RingSizeForTest {
-  explicit RingSizeForTest(std::int32_t slots) { EXPECT_EQ(setRingSize(slots), 1); }
-  ~RingSizeForTest() { setRingSize(MaxSize); }
+  explicit RingSizeForTest(std::int32_t slots) {
+    resetRingSizeForTests();
+    EXPECT_EQ(setRingSize(slots), 1);
+  }
+  ~RingSizeForTest() { resetRingSizeForTests(); }
   RingSizeForTest(const RingSizeForTest&) = delete;
   RingSizeForTest& operator=(const RingSizeForTest&) = delete;
 };

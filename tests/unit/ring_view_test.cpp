@@ -18,9 +18,9 @@ static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue)>);
 
 namespace {
 
-std::vector<std::string> viewLines(const SqQueue& queue) {
+std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize) {
   char text[RingViewCapacity];
-  std::istringstream view(std::string(text, formatRing(queue, text)));
+  std::istringstream view(std::string(text, formatRing(queue, slots, text)));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
@@ -87,27 +87,27 @@ TEST(RingView, WidestValuesKeepEveryRowWithinSeventyNineColumns) {
   const SqQueue widest = queueOf(99, std::numeric_limits<datatype>::min(), 99,
                                  std::vector<datatype>(99, std::numeric_limits<datatype>::min()));
   char text[RingViewCapacity];
-  EXPECT_EQ(formatRing(widest, text), RingViewCapacity);
+  EXPECT_EQ(formatRing(widest, MaxSize, text), RingViewCapacity);
 }
 
 TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
   {
     const RingSizeForTest ring(5);
     // Four in, three out, three in: front 3, rear 2, the run 3, 4, 0, 1 across the wrap.
-    const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}));
+    const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}), 5);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "00 *  8|01 *  9|02R   0|03F*  1|04 *  7");
     EXPECT_EQ(lines[1], "[RING] front=3 rear=2 count=4");
   }
   {
     const RingSizeForTest ring(12);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {}));
+    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {}), 12);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "10    0|11    0");
   }
   {
     const RingSizeForTest ring(7);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}));
+    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}), 7);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "05            0|06            0");
   }

@@ -1,0 +1,21 @@
+// Comparing names without regard to case, for ASCII letters only: the result is the
+// same under every locale.
+#ifndef SQQUEUE_ASCII_H
+#define SQQUEUE_ASCII_H
+
+#include <cstddef>
+#include <string_view>
+
+constexpr char lowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+#endif  // SQQUEUE_ASCII_H

@@ -1,0 +1,14 @@
+// The encodings the program writes its texts in.
+#ifndef SQQUEUE_ENCODING_H
+#define SQQUEUE_ENCODING_H
+
+#include <cstddef>
+
+enum class Encoding : unsigned char {
+  Gbk,    // GBK bytes, as over every pipe and file
+  Utf8,   // UTF-8 bytes, for UTF-8 terminals
+  Utf16,  // UTF-16LE code units, for Windows consoles
+};
+constexpr std::size_t EncodingCount = 3;
+
+#endif  // SQQUEUE_ENCODING_H

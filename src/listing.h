@@ -1,0 +1,31 @@
+// The queue listing: the elements on one line, oldest first, behind the title
+// "[SELECT] 队列列表：[ ", separated by ", " and closed by " ]\n", then an empty line.
+// With ring_view.h, one of the two ways the program shows the queue; neither changes it.
+#ifndef SQQUEUE_LISTING_H
+#define SQQUEUE_LISTING_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "sq_queue.h"
+
+// Writes the listing of the queue to standard output, its closing empty line
+// included. An empty queue is listed as "[SELECT] 队列列表：[ ]\n\n".
+void selQueue(SqQueue queue);
+
+// Writes the listing's line alone, without the empty line after it.
+void writeListingLine(const SqQueue& queue);
+
+// ---- the listing's text, built in memory -------------------------------------------
+
+// The bytes that the longest listing line takes after its opening: 98 elements
+// written "%d, " and the newest written "%d ]\n", every value 11 characters.
+constexpr std::size_t ListingCapacity =
+    (MaxSize - 2) * (sizeof("-2147483648, ") - 1) + (sizeof("-2147483648 ]\n") - 1);
+
+// Writes the listing line's ASCII part, the elements through the line end, of a queue
+// in a ring of slots slots into the last bytes of out and returns where it begins.
+// Reads front, rear and the occupied slots, and no other slot.
+char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[ListingCapacity]);
+
+#endif  // SQQUEUE_LISTING_H

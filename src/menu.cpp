@@ -1,0 +1,117 @@
+#include "menu.h"
+
+#include <cstdint>
+
+#include "listing.h"
+#include "number_reader.h"
+#include "replies.h"
+#include "ring_view.h"
+#include "sq_queue.h"
+#include "stream_io.h"
+
+// The input has ended or failed: the line end that closes the open prompt, then status
+// 0, or, after a failed read, its reason on standard error and status 1.
+static int endOfInput() {
+  writeText(LineEnd);
+  const int error = standardInput().error;
+  if (error != 0) {
+    flushOutput();
+    failWith("cannot read standard input", reasonOf(error));
+  }
+  return 0;
+}
+
+// Reads the element to insert into e, after the prompt that is already written,
+// prompting again after input that is not a 32-bit number. Returns 1 once e holds a
+// value, 0 at the end of input.
+static int readElement(datatype& e) {
+  InputBuffer& in = standardInput();
+  for (;;) {
+    switch (readNumber(in, e)) {
+      case ReadResult::Number: return 1;
+      case ReadResult::EndOfInput: return 0;
+      case ReadResult::NotNumber:
+        discardLine(in);
+        writeText(InvalidElementThenPrompt);
+        break;
+      case ReadResult::OutOfRange:
+        discardLine(in);
+        writeText(ElementOutOfRangeThenPrompt);
+        break;
+    }
+  }
+}
+
+// With the ring view, the outcome, the view and the next menu; without it, the
+// outcome and the next menu as one text.
+static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) {
+  if (withRing) {
+    writeText(reply.alone);
+    showRing(queue);
+    writeText(NextMenu);
+  } else {
+    writeText(reply.thenMenu);
+  }
+}
+
+// The reply yes when the operation's flag is non-zero, else no.
+static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQueue& queue,
+                         bool withRing) {
+  writeReply(flag != 0 ? yes : no, queue, withRing);
+}
+
+// Choice 1: prompts for e, reads it and inserts it. Returns 0 at the end of input.
+static int insertChoice(SqQueue& queue, datatype& e, bool withRing) {
+  writeText(InsertPromptAfterChoice);
+  if (readElement(e) == 0) return 0;
+  writeOutcome(enQueue(queue, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
+  return 1;
+}
+
+// Choice 3: the listing; with the ring view, the view follows the listing's line.
+static void listChoice(const SqQueue& queue, bool withRing) {
+  writeText(LineEnd);
+  if (withRing) {
+    writeListingLine(queue);
+    showRing(queue);
+    writeText(NextMenu);
+  } else {
+    selQueue(queue);  // the listing closes with an empty line of its own
+    writeText(MenuText);
+  }
+}
+
+// Every output ends with the next menu, so that one pass costs few writes. With
+// withRing, every outcome's line, the view and the menu stand with nothing between
+// them but the empty line before the menu.
+int runMenu(bool withRing) {
+  std::int32_t ch = 0;
+  datatype e = 0;
+  SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
+  InitQueue(queue);
+  if (withRing) writeText(RingLegend);
+  writeText(MenuText);
+  skipByteOrderMark(standardInput());  // a session file may begin with one
+
+  for (;;) {  // Start: the menu has been written
+    const ReadResult choice = readNumber(standardInput(), ch);
+    if (choice == ReadResult::NotNumber) {
+      discardLine(standardInput());
+      writeText(InvalidChoiceThenMenu);
+      continue;
+    }
+    if (choice == ReadResult::EndOfInput) return endOfInput();
+    switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
+      case 1:
+        if (insertChoice(queue, e, withRing) == 0) return endOfInput();
+        break;
+      case 2:
+        writeOutcome(deQueue(queue), RemoveDoneReply, RemoveRefusedReply, queue, withRing);
+        break;
+      case 3: listChoice(queue, withRing); break;
+      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, withRing); break;
+      case 5: writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, withRing); break;
+      default: writeText(LineEnd); return 0;
+    }
+  }
+}

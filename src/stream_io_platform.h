@@ -1,0 +1,37 @@
+// What each platform's file (stream_io_posix.cpp, stream_io_win.cpp) gives the shared
+// part of the input and output layer, besides the calls stream_io.h declares for the
+// whole program (readInput, encodingOfStandardOutput, reasonOf). The platform files
+// make the calls and report; the shared part decides what to do about a failure.
+#ifndef SQQUEUE_STREAM_IO_PLATFORM_H
+#define SQQUEUE_STREAM_IO_PLATFORM_H
+
+#include <cstddef>
+
+#include "encoding.h"
+
+// Whether every "\n" goes out as CR LF, the line end of Windows consoles, pipes and
+// files.
+#ifdef _WIN32
+inline constexpr bool LineEndIsCrLf = true;
+#else
+inline constexpr bool LineEndIsCrLf = false;
+#endif
+
+// Writes every byte to standard output, a form of encoding (for UTF-16, whole
+// little-endian units, to a console). Returns nullptr, or the system's words for why
+// it failed.
+const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding encoding);
+
+constexpr std::size_t ErrorPartLimit = 160;  // bytes of one part of an error line
+
+// The longest error line: the prefix, three parts and the line end.
+constexpr std::size_t ErrorLineBytes = sizeof "sqqueue: " + 3 * ErrorPartLimit + sizeof "\r\n";
+
+// Writes the UTF-8 line, of at most ErrorLineBytes, to standard error as far as it
+// goes: there is nowhere left to report a failure of its own. A console gets its
+// characters; a pipe or a file gets the bytes of the platform's encoding for them,
+// which on Windows follows standard output's (outputEncoding: GBK unless UTF-8 was
+// asked for).
+void writeStandardError(const char* line, std::size_t size, Encoding outputEncoding);
+
+#endif  // SQQUEUE_STREAM_IO_PLATFORM_H

@@ -1,0 +1,122 @@
+// The input and output layer's calls on Windows: the C runtime's _read for standard
+// input, WriteFile for pipes and files, WriteConsoleW for consoles, which take the
+// characters themselves whatever their code page.
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "stream_io.h"
+#include "stream_io_platform.h"
+
+long readInput(int fd, char* to, std::size_t room, int& error) {
+  // Standard input stays in text mode: each CR LF arrives as a single "\n", and a
+  // Ctrl+Z (0x1A) ends the input, as Windows programs have always read it.
+  const unsigned chunk = room > 0x40000000 ? 0x40000000U : static_cast<unsigned>(room);
+  const int count = _read(fd, to, chunk);
+  if (count < 0) error = errno;
+  return count;
+}
+
+const char* reasonOf(int error) {
+  static char reason[256];
+  return strerror_s(reason, sizeof reason, error) == 0 ? reason : "unknown error";
+}
+
+// The system's words for the last error of a Windows call, in UTF-8, without the
+// line end and the full stop that close them.
+static const char* lastErrorReason() {
+  wchar_t units[256];
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, GetLastError(), 0, units, 256, nullptr);
+  DWORD end = length;
+  while (end > 0 && (units[end - 1] == L'\r' || units[end - 1] == L'\n' || units[end - 1] == L' ' ||
+                     units[end - 1] == L'.')) {
+    --end;
+  }
+  static char reason[3 * 256];
+  const int size = end == 0 ? 0
+                            : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(end), reason,
+                                                  sizeof reason - 1, nullptr, nullptr);
+  if (size <= 0) return "unknown error";
+  reason[size] = '\0';
+  return reason;
+}
+
+// Writes every byte to the file or pipe behind handle; returns false on failure.
+static bool writeFileAll(HANDLE handle, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (WriteFile(handle, bytes, chunk, &written, nullptr) == 0) return false;
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+// Writes every unit to the console behind handle; returns false on failure.
+static bool writeConsoleAll(HANDLE handle, const wchar_t* units, std::size_t count) {
+  while (count > 0) {
+    DWORD written = 0;
+    const DWORD chunk = count > 0x4000 ? 0x4000 : static_cast<DWORD>(count);
+    if (WriteConsoleW(handle, units, chunk, &written, nullptr) == 0) return false;
+    units += written;
+    count -= written;
+  }
+  return true;
+}
+
+// Writes the little-endian UTF-16 units held in bytes to the console, through an
+// array of wchar_t of its own: the bytes are not wchar_t objects.
+static bool writeConsoleBytes(HANDLE handle, const char* bytes, std::size_t size) {
+  wchar_t units[4096];
+  while (size >= 2) {
+    const std::size_t count = size / 2 < 4096 ? size / 2 : 4096;
+    std::memcpy(units, bytes, 2 * count);
+    if (!writeConsoleAll(handle, units, count)) return false;
+    bytes += 2 * count;
+    size -= 2 * count;
+  }
+  return true;
+}
+
+// Whether the handle is a console, which takes characters rather than bytes.
+static bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding encoding) {
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  const bool written = encoding == Encoding::Utf16 ? writeConsoleBytes(handle, bytes, size)
+                                                   : writeFileAll(handle, bytes, size);
+  return written ? nullptr : lastErrorReason();
+}
+
+void writeStandardError(const char* line, std::size_t size, Encoding outputEncoding) {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  constexpr int most = ErrorLineBytes;  // units: no UTF-8 byte makes more than one
+  wchar_t units[most];
+  const int count = MultiByteToWideChar(CP_UTF8, 0, line, static_cast<int>(size), units, most);
+  if (count > 0 && isConsole(handle)) {
+    writeConsoleAll(handle, units, static_cast<std::size_t>(count));
+    return;
+  }
+  char bytes[2 * most];  // GBK takes at most two bytes for a unit
+  const int length =
+      count > 0 && outputEncoding == Encoding::Gbk
+          ? WideCharToMultiByte(936, 0, units, count, bytes, sizeof bytes, nullptr, nullptr)
+          : 0;
+  if (length > 0) {
+    writeFileAll(handle, bytes, static_cast<std::size_t>(length));
+  } else {
+    writeFileAll(handle, line, size);
+  }
+}
+
+Encoding encodingOfStandardOutput(bool /*forPeople*/, const Encoding* named) {
+  if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) return Encoding::Utf16;
+  return named != nullptr ? *named : Encoding::Gbk;
+}

@@ -11,6 +11,7 @@ only when it printed MISMATCH."""
 import argparse
 import collections
 import difflib
+import itertools
 import os
 import re
 import shlex
@@ -39,6 +40,7 @@ TIMED_OUT = "E2E VERDICT: the program did not end in time"
 # (whose prefix is started before the tests). Every wait of every script is a
 # multiple of it, through timeout().
 RUN_SECONDS = 10
+REPORTED_LINES = 80  # of a diff: enough to see what differs, little enough to read
 EMULATED_RUN_SECONDS = 20
 
 
@@ -270,7 +272,8 @@ def differences(args, what, text, data, tail_only=False):
     actual = decode_for_report(args, data)
     diff = difflib.unified_diff(text.splitlines(keepends=True),
                                 actual.splitlines(keepends=True), "expected", "actual")
-    failures = [f"{what} differs:\n" + "".join(repr(line)[1:-1] + "\n" for line in diff)]
+    shown = [repr(line)[1:-1] + "\n" for line in itertools.islice(diff, REPORTED_LINES)]
+    failures = [f"{what} differs (at most {REPORTED_LINES} lines of the diff):\n" + "".join(shown)]
     if actual == text:
         failures.append("(the texts agree; the bytes differ in encoding or line ends)")
     return failures

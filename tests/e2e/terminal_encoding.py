@@ -27,8 +27,11 @@ def terminal_output(args, environment, arguments=()):
     program = harness.start(harness.command(args, *arguments), stdin=subprocess.PIPE,
                             stdout=slave, env=environment)
     os.close(slave)
-    program.stdin.write(b"0\n")
-    program.stdin.close()
+    try:
+        program.stdin.write(b"0\n")
+        program.stdin.close()
+    except BrokenPipeError:  # the program has gone without reading: its output tells
+        pass
     output = b""
     while True:
         try:

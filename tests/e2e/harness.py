@@ -41,7 +41,7 @@ TIMED_OUT = "E2E VERDICT: the program did not end in time"
 # multiple of it, through timeout().
 RUN_SECONDS = 10
 REPORTED_LINES = 80  # of a diff: enough to see what differs, little enough to read
-EMULATED_RUN_SECONDS = 20
+EMULATED_RUN_SECONDS = 8
 
 
 def listing(values):

@@ -232,9 +232,11 @@ def main():
               ("a session from a file, legible, ending at the prompt", session_from_file),
               ("the menu with --encoding=utf-8, legible", menu_in_utf8)]
     failed = 0
-    for name, check in checks:
+    for name, check in checks:  # the first failure ends the test: each check waits
         failure = check(args, environment, seconds)
-        failed += harness.report(name, [failure] if failure else [])
+        if harness.report(name, [failure] if failure else []):
+            failed = 1
+            break
     return harness.verdict(failed)
 
 

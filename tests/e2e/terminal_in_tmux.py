@@ -24,7 +24,8 @@ class Terminal:
     """A tmux server of the test's own, with one 80-column window running command. The
     command's exit status goes to a file: tmux may see the terminal close without ever
     learning how the program ended. The shell then stays a while, so that tmux reads
-    the last of the output before the pane closes."""
+    the last of the output before the pane closes, and at last ends the server itself:
+    a test killed before its close() (by CTest's timeout) leaves no server behind."""
 
     started = 0
 
@@ -37,7 +38,8 @@ class Terminal:
         redirect = f" < {shlex.quote(stdin_path)}" if stdin_path else ""
         self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(rows),
                    f"stty susp undef; env {settings} {shlex.join(command)}{redirect}; "
-                   f"echo $? > {shlex.quote(status_file)}; sleep 60"])
+                   f"echo $? > {shlex.quote(status_file)}; sleep 60; "
+                   f"tmux -L {self.socket} kill-server"])
         self.tmux(["set-option", "-g", "remain-on-exit", "on"])  # the last screen stays
         self.pane = int(self.tmux(["display-message", "-p", "#{pane_pid}"]))
 

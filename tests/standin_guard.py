@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The end-to-end tests must be able to fail: run against a stand-in program that
 writes nothing and exits with 0 (a build configured with -DSQQUEUE_E2E_STANDIN=ON),
-every one of them has to fail. One that passes, or is skipped, could pass whatever
-the program did.
+every one of them has to fail, and fail on what the program wrote or returned: its
+output must end with the harness's MISMATCH line. One that passes, or is skipped,
+could pass whatever the program did; one that fails otherwise (a script that cannot
+import a module, a harness that breaks, a program that never started or never
+ended) shows nothing about the program, and might not be able to fail either.
 
     standin_guard.py BUILD_DIR"""
 
@@ -12,26 +15,40 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "e2e"))
+from harness import MISMATCH  # noqa: E402
+
 DRIVES_THE_PROGRAM = ("e2e", "memcheck")  # the tests' name prefixes
 
 
-def main():
-    build = sys.argv[1]
+def results(build):
+    """Each test that drives the program: its status and what it printed."""
     with tempfile.TemporaryDirectory() as folder:
         junit = os.path.join(folder, "results.xml")
         selected = "^(" + "|".join(DRIVES_THE_PROGRAM) + ")"
-        subprocess.run(["ctest", "--test-dir", build, "-R", selected, "-j", "2",
+        subprocess.run(["ctest", "--test-dir", build, "-R", selected, "-j", "4",
                         "--output-junit", junit], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=False)
         cases = ElementTree.parse(junit).getroot().iter("testcase")
-        results = {case.get("name"): case.get("status") for case in cases
-                   if case.get("name").split(".")[0].split("-")[0] in DRIVES_THE_PROGRAM}
-    passed = sorted(name for name, status in results.items() if status != "fail")
-    print(f"{len(results) - len(passed)} of {len(results)} end-to-end tests fail against "
-          f"the stand-in, as they must")
-    for name in passed:
-        print(f"NOT FAILED ({results[name]}): {name}")
-    return 1 if passed or not results else 0
+        return {case.get("name"): (case.get("status"), case.findtext("system-out") or "")
+                for case in cases
+                if case.get("name").split(".")[0].split("-")[0] in DRIVES_THE_PROGRAM}
+
+
+def main():
+    found = results(sys.argv[1])
+    refused = {}
+    for name, (status, output) in sorted(found.items()):
+        if status != "fail":
+            refused[name] = f"{status}, not failed"
+        elif MISMATCH not in output.splitlines():
+            last = output.strip().splitlines()[-1:] or ["no output"]
+            refused[name] = f"failed without running the program to a mismatch: {last[0]}"
+    print(f"{len(found) - len(refused)} of {len(found)} end-to-end tests fail against the "
+          f"stand-in on what it wrote or returned, as they must")
+    for name, why in refused.items():
+        print(f"REFUSED: {name}: {why}")
+    return 1 if refused or not found else 0
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ SIGPIPE is ignored (and on Windows)."""
 import os
 import signal
 import subprocess
-import sys
 import tempfile
 
 import harness
@@ -20,28 +19,17 @@ READ_FAILED = "sqqueue: cannot read standard input: "
 
 def run(args, stdin, stdout, preexec=None):
     """Starts the program, its standard error into a pipe."""
-    return subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout,
-                            stderr=subprocess.PIPE, env=harness.quiet_environment(),
-                            preexec_fn=preexec)
+    return harness.start(harness.command(args), stdin=stdin, stdout=stdout,
+                         stderr=subprocess.PIPE, preexec_fn=preexec)
 
 
 def finish(program, seconds):
-    """Waits for the program's end; returns its status (None if it did not end) and
-    its standard error."""
-    try:
-        _, errors = program.communicate(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        program.kill()
-        program.communicate()
-        return None, b""
-    return program.returncode, errors
+    """Waits for the program's end; returns its status and its standard error."""
+    status, _, errors = harness.finish(program, seconds)
+    return status, errors
 
 
-def session_file(data):
-    stdin = tempfile.TemporaryFile()
-    stdin.write(data)
-    stdin.seek(0)
-    return stdin
+session_file = harness.session_file
 
 
 def check(name, status, errors, expected_status, expected_error):
@@ -75,8 +63,7 @@ def directory_as_input(args, seconds):
         fd = os.open(folder, os.O_RDONLY)
         try:
             program = run(args, fd, subprocess.PIPE)
-            output = program.stdout.read()
-            status, errors = finish(program, seconds)
+            status, output, errors = harness.finish(program, seconds)
         finally:
             os.close(fd)
     if output != harness.encode_output(args, MENU + "\n"):
@@ -100,7 +87,7 @@ def reader_gone(sigpipe):
 def main():
     args = harness.arguments(__doc__)
     windows = bool(args.emulator)
-    seconds = harness.timeout(args, 10)
+    seconds = harness.timeout(args)
     # Standard error, byte for byte: the system's reason (Wine's words for the Windows
     # build), with no full stop, and the platform's line end.
     end = "\r\n" if windows else "\n"
@@ -124,8 +111,8 @@ def main():
         reason = wine if windows else native
         error = what + reason + end if reason is not None else what
         failed += check(name, *case(args, seconds), status, error)
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

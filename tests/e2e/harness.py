@@ -1,11 +1,26 @@
-"""What the end-to-end tests share: how to start the program under test, in which
-encoding it writes, and the texts it shows."""
+"""What the end-to-end tests share: how to start the program under test and end it
+(with every process it started) when it hangs, how long it may take, in which
+encoding it writes, the texts it shows, how cases are read, and how a test reports.
+
+A test's verdict tells why it failed. Only a comparison of what the program wrote
+or returned prints MISMATCH; a program that did not end in time prints TIMED_OUT;
+anything else (a script that cannot import, a tool that is missing, a harness that
+breaks) fails without either line. The stand-in guard counts a test as able to fail
+only when it printed MISMATCH."""
 
 import argparse
 import collections
 import difflib
+import itertools
 import os
+import re
 import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
 
 MENU = ("[INFO] 队列菜单：\n\t=========\n\t1. 入队\n\t2. 出队\n\t3. 队列查询\n"
         "\t4. 是否队满\n\t5. 是否队空\n\t==========\n\t选择内容：")
@@ -17,11 +32,33 @@ INSERT_DONE = "\t[INFO] 队列插入成功\n"
 EMPTY = "[SELECT] 队空\n"
 NOT_EMPTY = "[SELECT] 未空\n"
 
+SKIPPED = 77  # the exit status CTest takes for a skipped test (SKIP_RETURN_CODE)
+MISMATCH = "E2E VERDICT: the program's output or exit status is not the expected"
+TIMED_OUT = "E2E VERDICT: the program did not end in time"
+
+# How long one ordinary run of the program may take, natively and under an emulator
+# (whose prefix is started before the tests). Every wait of every script is a
+# multiple of it, through timeout().
+RUN_SECONDS = 10
+REPORTED_LINES = 80  # of a diff: enough to see what differs, little enough to read
+EMULATED_RUN_SECONDS = 8
+
 
 def listing(values):
     """The listing of a queue that holds the given values, oldest first."""
     body = ", ".join(str(v) for v in values) + " ]\n" if values else "]\n"
     return "[SELECT] 队列列表：[ " + body + "\n"
+
+
+def columns(line):
+    """The columns a terminal gives line: wide characters take two, tabs stop at 8."""
+    width = 0
+    for c in line:
+        if c == "\t":
+            width += 8 - width % 8
+        else:
+            width += 2 if unicodedata.east_asian_width(c) in "WF" else 1
+    return width
 
 
 def arguments(description, extra=None):
@@ -47,9 +84,13 @@ def command(args, *arguments):
     return shlex.split(args.emulator) + [args.program] + list(arguments) + args.argument
 
 
-def timeout(args, seconds):
-    """Waits under an emulator are longer: its first start sets it up."""
-    return seconds * 6 if args.emulator else seconds
+def timeout(args, runs=1):
+    """The seconds that runs ordinary runs of the program may take."""
+    return runs * (EMULATED_RUN_SECONDS if args.emulator else RUN_SECONDS)
+
+
+def line_end(args):
+    return "\r\n" if args.windows else "\n"
 
 
 def encode_output(args, text):
@@ -64,65 +105,207 @@ def encode_input(args, text):
     return text.encode(args.encoding)
 
 
-def decode_for_report(args, data):
+def decode_for_report(args, data, encoding=None):
     """Readable text of what the program wrote, for a failure report."""
-    text = data.decode(args.encoding, errors="backslashreplace")
+    text = data.decode(encoding or args.encoding, errors="backslashreplace")
     return text.replace("\r\n", "\n") if args.windows else text
 
 
-def quiet_environment():
-    env = dict(os.environ)
+def quiet_environment(**settings):
+    env = dict(os.environ, **settings)
     env.setdefault("WINEDEBUG", "-all")
     return env
 
 
-Case = collections.namedtuple("Case", "typed screen tail_only arguments")
+# ---- processes: each in a process group of its own, ended whole ----------------------
+
+class Timeout(Exception):
+    """The program did not end in time; it and every process it started are ended."""
+
+
+def start(command_line, **options):
+    """Popen in a session (and so a process group) of its own: a hung program and all
+    that it started can be ended together by end()."""
+    options.setdefault("env", quiet_environment())
+    return subprocess.Popen(command_line, start_new_session=True, **options)
+
+
+def end(process):
+    """Kills the process's group (whatever it left running, too) and reaps it."""
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except (ProcessLookupError, PermissionError):
+        pass
+    process.kill()
+    try:
+        process.communicate(timeout=5)
+    except (subprocess.TimeoutExpired, ValueError, OSError):
+        pass
+
+
+def finish(process, seconds, input=None):
+    """Waits for the process's end and its output; raises Timeout after ending its
+    group when it has not ended within seconds. Returns (status, stdout, stderr)."""
+    if process.stdin and process.stdin.closed:
+        process.stdin = None  # the caller has closed it: there is nothing to feed
+    try:
+        out, err = process.communicate(input=input, timeout=seconds)
+    except subprocess.TimeoutExpired:
+        end(process)
+        raise Timeout(f"{shlex.join(process.args)}: no end within {seconds} s") from None
+    return process.returncode, out, err
+
+
+def wait_unreaped(process, seconds):
+    """Waits for the process's end but leaves it unreaped, so that /proc still shows
+    it; raises Timeout when it has not ended within seconds."""
+    deadline = time.monotonic() + seconds
+    while not os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT | os.WNOHANG):
+        if time.monotonic() > deadline:
+            raise Timeout(f"{shlex.join(process.args)}: no end within {seconds} s")
+        time.sleep(0.01)
+
+
+Run = collections.namedtuple("Run", "status stdout stderr")
+
+
+def run(args, arguments=(), input=None, stdin=None, stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE, env=None, preexec=None, runs=1):
+    """Runs the program with arguments; returns its Run. input is bytes fed to a pipe,
+    stdin a file to read instead. Raises Timeout when it hangs."""
+    if input is not None:
+        stdin = subprocess.PIPE
+    process = start(command(args, *arguments), stdin=stdin, stdout=stdout, stderr=stderr,
+                    env=env or quiet_environment(), preexec_fn=preexec)
+    return Run(*finish(process, timeout(args, runs), input))
+
+
+def session_file(data):
+    """A temporary file holding data, at its start, for standard input."""
+    stdin = tempfile.TemporaryFile()
+    stdin.write(data)
+    stdin.seek(0)
+    return stdin
+
+
+# ---- cases -------------------------------------------------------------------------
+
+Case = collections.namedtuple("Case", "name typed screen tail_only arguments status errors")
+CASE_FILES = (".in", ".out", ".tail", ".args", ".status", ".err", ".variants")
+
+
+class CaseError(Exception):
+    """A case whose files contradict each other."""
+
+
+def read_text(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return f.read()
 
 
 def read_case(args, case, crlf_input=False):
-    """A case: NAME.in, what is typed; NAME.out, the expected screen, or NAME.tail, the
-    screen's expected end (for sessions of many thousand lines); and, if present,
-    NAME.args, the program's arguments on one line. All UTF-8."""
-    with open(case + ".in", encoding="utf-8", newline="") as f:
-        typed = f.read()
-    tail_only = not os.path.exists(case + ".out")
-    with open(case + (".tail" if tail_only else ".out"), encoding="utf-8", newline="") as f:
-        screen = f.read()
-    arguments = []
-    if os.path.exists(case + ".args"):
-        with open(case + ".args", encoding="utf-8") as f:
-            arguments = f.read().split()
-    if crlf_input:
-        typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
-    # A byte-order mark at the start is typed as UTF-8's, whatever the encoding.
-    mark = b""
-    if typed.startswith("\ufeff"):
-        mark, typed = b"\xef\xbb\xbf", typed[1:]
-    return Case(mark + encode_input(args, typed), screen, tail_only, arguments)
+    """The runs of a case, one Case each. Its files, all UTF-8, side by side:
+      NAME.in      what is typed (or NAME.variants: one input a line, each a run)
+      NAME.out     the expected screen, or NAME.tail, the expected end of a long one
+      NAME.args    the program's arguments, quoted as a shell would (shlex)
+      NAME.status  the exit status, 0 when absent
+      NAME.err     the expected standard error, converted like .out; empty when absent
+    Each line of NAME.variants is one whole input, all sharing the other files: \\n,
+    \\r, \\t and \\\\ stand for a line feed, a carriage return, a tab and a backslash,
+    and nothing is added, so that an empty line is an empty input."""
+    name = os.path.basename(case)
+    has = {ext: os.path.exists(case + ext) for ext in CASE_FILES}
+    if has[".out"] == has[".tail"]:
+        raise CaseError(f"{name}: give either {name}.out or {name}.tail"
+                        + (", not both" if has[".out"] else ""))
+    if has[".in"] == has[".variants"]:
+        raise CaseError(f"{name}: give either {name}.in or {name}.variants")
+    screen = read_text(case + (".tail" if has[".tail"] else ".out"))
+    arguments = shlex.split(read_text(case + ".args")) if has[".args"] else []
+    status = int(read_text(case + ".status")) if has[".status"] else 0
+    errors = read_text(case + ".err") if has[".err"] else ""
+    if has[".in"]:
+        inputs = [(name, read_text(case + ".in"))]
+    else:
+        lines = read_text(case + ".variants").split("\n")[:-1]
+        inputs = [(f"{name}[{line}]", unescape(line)) for line in lines]
+    runs = []
+    for run_name, typed in inputs:
+        if crlf_input:
+            typed = typed.replace("\r\n", "\n").replace("\n", "\r\n")
+        # A byte-order mark at the start is typed as UTF-8's, whatever the encoding.
+        mark = b""
+        if typed.startswith("\ufeff"):
+            mark, typed = b"\xef\xbb\xbf", typed[1:]
+        runs.append(Case(run_name, mark + encode_input(args, typed), screen, has[".tail"],
+                         arguments, status, errors))
+    return runs
 
 
-def output_failures(args, screen, status, output, tail_only=False):
+ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}
+
+
+def unescape(line):
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), line)
+
+
+def output_failures(args, screen, status, output, tail_only=False, expected_status=0,
+                    errors=None, expected_errors=""):
     """What is wrong with a run that should have written screen (or, with tail_only,
-    ended its output with it) and ended with status 0."""
+    ended its output with it), ended with expected_status and, where errors is given,
+    written expected_errors on standard error (in the same encoding and line ends)."""
     failures = []
-    if status != 0:
-        failures.append(f"exit status {status}, expected 0")
-    expected = encode_output(args, screen)
-    if tail_only:
-        output = output[-len(expected):]
-    if output != expected:
-        actual = decode_for_report(args, output)
-        diff = difflib.unified_diff(screen.splitlines(keepends=True),
-                                    actual.splitlines(keepends=True), "expected", "actual")
-        failures.append("output differs:\n" + "".join(repr(line)[1:-1] + "\n" for line in diff))
-        if actual == screen:
-            failures.append("(the texts agree; the bytes differ in encoding or line ends)")
+    if status != expected_status:
+        failures.append(f"exit status {status}, expected {expected_status}")
+    failures += differences(args, "output", screen, output, tail_only)
+    if errors is not None:
+        failures += differences(args, "standard error", expected_errors, errors)
     return failures
 
 
+def differences(args, what, text, data, tail_only=False):
+    expected = encode_output(args, text)
+    if tail_only:
+        data = data[-len(expected):]
+    if data == expected:
+        return []
+    actual = decode_for_report(args, data)
+    diff = difflib.unified_diff(text.splitlines(keepends=True),
+                                actual.splitlines(keepends=True), "expected", "actual")
+    shown = [repr(line)[1:-1] + "\n" for line in itertools.islice(diff, REPORTED_LINES)]
+    failures = [f"{what} differs (at most {REPORTED_LINES} lines of the diff):\n" + "".join(shown)]
+    if actual == text:
+        failures.append("(the texts agree; the bytes differ in encoding or line ends)")
+    return failures
+
+
+# ---- verdicts ----------------------------------------------------------------------
+
 def report(name, failures):
-    """Prints one check's verdict and what failed; returns whether it failed."""
+    """Prints one check's verdict and what failed; returns whether it failed. failures
+    are differences between what the program did and what it should have done."""
     print(f"{'FAIL' if failures else 'ok'}: {name}")
     for failure in failures:
         print("   ", failure)
     return bool(failures)
+
+
+def verdict(failed):
+    """The exit status of a test whose checks compared the program's behaviour: 1,
+    with the MISMATCH line, when any of them failed."""
+    if failed:
+        print(MISMATCH)
+        return 1
+    return 0
+
+
+def main(body):
+    """Runs a test's body (which returns verdict(...) or SKIPPED) and exits with its
+    status; a Timeout of the program is reported as such."""
+    try:
+        status = body()
+    except Timeout as error:
+        print(f"{error}\n{TIMED_OUT}")
+        status = 1
+    sys.stdout.flush()
+    sys.exit(status)

@@ -4,8 +4,6 @@ behind a million zeros, a thousand unreadable lines in a row. Each must give the
 expected screen and end with status 0; run natively, within 16 MiB of address space."""
 
 import resource
-import subprocess
-import sys
 import tempfile
 
 import harness
@@ -61,15 +59,9 @@ def run_case(args, pieces, seconds, limit_memory):
         stdin.seek(0)
         def limit():
             resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE_LIMIT, ADDRESS_SPACE_LIMIT))
-        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout,
-                                   env=harness.quiet_environment(),
-                                   preexec_fn=limit if limit_memory else None)
-        try:
-            status = program.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
-            raise TimeoutError(f"no end within {seconds} s") from None
+        program = harness.start(harness.command(args), stdin=stdin, stdout=stdout,
+                                preexec_fn=limit if limit_memory else None)
+        status, _, _ = harness.finish(program, seconds)
         stdout.seek(0)
         return status, stdout.read()
 
@@ -80,16 +72,12 @@ def main():
                             help="run without the address space limit (sanitizers)")
     args = harness.arguments(__doc__, options)
     limit_memory = not (args.no_memory_limit or args.emulator)
-    failures = 0
+    failed = 0
     for name, pieces, screen in CASES:
-        try:
-            status, output = run_case(args, pieces, harness.timeout(args, 60), limit_memory)
-            problems = harness.output_failures(args, screen, status, output)
-        except TimeoutError as error:
-            problems = [str(error)]
-        failures += harness.report(name, problems)
-    return 1 if failures else 0
+        status, output = run_case(args, pieces, harness.timeout(args, 3), limit_memory)
+        failed += harness.report(name, harness.output_failures(args, screen, status, output))
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

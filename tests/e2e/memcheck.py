@@ -6,7 +6,6 @@ import glob
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
 import harness
@@ -20,24 +19,26 @@ def main():
         parser.add_argument("cases", help="the folder of the cases")
     args = harness.arguments(__doc__, options)
     failed = 0
-    for case in sorted(glob.glob(os.path.join(args.cases, "*.in"))):
-        case = case[:-3]
-        expected = harness.read_case(args, case)
+    cases = sorted({os.path.splitext(path)[0] for pattern in ("*.in", "*.variants")
+                    for path in glob.glob(os.path.join(args.cases, pattern))})
+    for case in (run for name in cases for run in harness.read_case(args, name)):
         with tempfile.NamedTemporaryFile("r") as log:
-            run = subprocess.run(
-                VALGRIND + ["--log-file=" + log.name] + harness.command(args, *expected.arguments),
-                input=expected.typed, stdout=subprocess.PIPE, timeout=120, check=False)
+            program = harness.start(
+                VALGRIND + ["--log-file=" + log.name] + harness.command(args, *case.arguments),
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            status, output, errors = harness.finish(program, harness.timeout(args, 12),
+                                                    case.typed)
             report = log.read()
-        failures = harness.output_failures(args, expected.screen, run.returncode, run.stdout,
-                                           expected.tail_only)
+        failures = harness.output_failures(args, case.screen, status, output, case.tail_only,
+                                           case.status, errors, case.errors)
         allocations = re.search(r"total heap usage: ([\d,]+) allocs", report)
         if not allocations or int(allocations.group(1).replace(",", "")) != 0:
             failures.append("heap memory taken")
-        if harness.report(os.path.basename(case), failures):
+        if harness.report(case.name, failures):
             print(report)
             failed += 1
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

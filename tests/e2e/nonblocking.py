@@ -6,7 +6,6 @@ instead of dropping what does not fit: every byte, and exit status 0."""
 import fcntl
 import os
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -23,7 +22,7 @@ def input_fed_slowly(args):
     """A session typed in pieces, a number split between two of them."""
     read_end, write_end = os.pipe()
     nonblocking(read_end)
-    program = subprocess.Popen(harness.command(args), stdin=read_end, stdout=subprocess.PIPE)
+    program = harness.start(harness.command(args), stdin=read_end, stdout=subprocess.PIPE)
     os.close(read_end)
 
     def feed():
@@ -36,11 +35,13 @@ def input_fed_slowly(args):
         os.close(write_end)
     feeder = threading.Thread(target=feed)
     feeder.start()
-    output, _ = program.communicate(timeout=20)
-    feeder.join()
+    try:
+        status, output, _ = harness.finish(program, harness.timeout(args))
+    finally:
+        feeder.join()
     screen = (MENU + "\n" + INSERT_PROMPT + INSERT_DONE + "\n" + MENU + "\n"
               + harness.listing([42]) + MENU + "\n")
-    return harness.output_failures(args, screen, program.returncode, output)
+    return harness.output_failures(args, screen, status, output)
 
 
 def output_read_slowly(args):
@@ -51,14 +52,14 @@ def output_read_slowly(args):
     with tempfile.TemporaryFile() as stdin:
         stdin.write(b"5\n" * passes + b"0\n")
         stdin.seek(0)
-        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=write_end)
+        program = harness.start(harness.command(args), stdin=stdin, stdout=write_end)
     os.close(write_end)
     chunks = []
     with os.fdopen(read_end, "rb", buffering=0) as reader:
         while chunk := reader.read(16384):
             chunks.append(chunk)
             time.sleep(0.002)
-    status = program.wait(timeout=20)
+    status, _, _ = harness.finish(program, harness.timeout(args))
     screen = (MENU + "\n" + EMPTY + "\n") * passes + MENU + "\n"
     return harness.output_failures(args, screen, status, b"".join(chunks))
 
@@ -68,8 +69,8 @@ def main():
     failed = harness.report("non-blocking standard input, fed slowly", input_fed_slowly(args))
     failed |= harness.report("non-blocking standard output, read slowly",
                              output_read_slowly(args))
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -7,7 +7,6 @@ prompt may have arrived."""
 import os
 import select
 import subprocess
-import sys
 import time
 
 import harness
@@ -29,9 +28,9 @@ def main():
         ("5\n", "\n" + NOT_EMPTY + "\n" + MENU),
         ("0\n", "\n"),
     ]
-    program = subprocess.Popen(harness.command(args), stdin=subprocess.PIPE,
-                               stdout=subprocess.PIPE, env=harness.quiet_environment())
-    wait = harness.timeout(args, 5)
+    program = harness.start(harness.command(args), stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE)
+    wait = harness.timeout(args)
     try:
         for typed, screen in dialogue:
             if typed is not None:
@@ -44,16 +43,15 @@ def main():
             if received != expected:
                 print(f"after typing {typed!r}: expected {screen!r}, "
                       f"received {harness.decode_for_report(args, received)!r}")
-                return 1
-        status = program.wait(timeout=wait)
-        rest = program.stdout.read()
+                return harness.verdict(True)
+        program.stdin.close()
+        status, rest, _ = harness.finish(program, wait)
     finally:
         if program.poll() is None:
-            program.kill()
-            program.wait()
+            harness.end(program)
     if rest or status != 0:
         print(f"after the last answer: exit status {status}, then {rest!r}")
-        return 1
+        return harness.verdict(True)
     return 0
 
 
@@ -73,4 +71,4 @@ def read_exactly(stream, count, seconds):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -9,7 +9,6 @@ locales are built with localedef into a folder of the test's own."""
 
 import os
 import subprocess
-import sys
 import tempfile
 import tty
 
@@ -20,18 +19,19 @@ HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "h
 with open(HELP_CASE, encoding="utf-8") as help_file:
     HELP = help_file.read()
 
-SKIPPED = 77
-
 
 def terminal_output(args, environment, arguments=()):
     """What the program writes to a terminal, after the choice 0 on its input."""
     master, slave = os.openpty()
     tty.setraw(slave)
-    program = subprocess.Popen(harness.command(args, *arguments), stdin=subprocess.PIPE,
-                               stdout=slave, env=environment)
+    program = harness.start(harness.command(args, *arguments), stdin=subprocess.PIPE,
+                            stdout=slave, env=environment)
     os.close(slave)
-    program.stdin.write(b"0\n")
-    program.stdin.close()
+    try:
+        program.stdin.write(b"0\n")
+        program.stdin.close()
+    except BrokenPipeError:  # the program has gone without reading: its output tells
+        pass
     output = b""
     while True:
         try:
@@ -42,14 +42,13 @@ def terminal_output(args, environment, arguments=()):
             break
         output += chunk
     os.close(master)
-    return program.wait(timeout=10), output
+    return harness.finish(program, harness.timeout(args))[0], output
 
 
 def pipe_output(args, environment, arguments=()):
     """What the program writes to a pipe, after the choice 0 on its input."""
-    run = subprocess.run(harness.command(args, *arguments), input=b"0\n", capture_output=True,
-                         env=environment, timeout=10, check=False)
-    return run.returncode, run.stdout
+    run = harness.run(args, arguments, input=b"0\n", env=environment)
+    return run.status, run.stdout
 
 
 GB_CHARSETS = ("GBK", "GB2312", "GB18030")  # the GB family that glibc has charmaps of
@@ -77,7 +76,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         if not gb_locales(folder):
             print("localedef cannot build the zh_CN GB locales here (Debian: locales)")
-            return SKIPPED
+            return harness.SKIPPED
         gbk = dict(base, LOCPATH=folder, LC_ALL="zh_CN.GBK")
         utf8 = dict(base, LANG="C.UTF-8")
         terminal, pipe = terminal_output, pipe_output
@@ -114,8 +113,8 @@ def main():
             if output != expected:
                 failures.append(f"wrote {output[:80]!r}..., expected {text[:20]!r}... in {encoding}")
             failed += harness.report(name, failures)
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -11,22 +11,21 @@ prompt; so is the menu with --encoding=utf-8. Reads the screen with capture-pane
 import os
 import shlex
 import shutil
+import signal
 import subprocess
-import sys
 import tempfile
 import time
 
 import harness
 from harness import MENU
 
-SKIPPED = 77
-
 
 class Terminal:
     """A tmux server of the test's own, with one 80-column window running command. The
     command's exit status goes to a file: tmux may see the terminal close without ever
     learning how the program ended. The shell then stays a while, so that tmux reads
-    the last of the output before the pane closes."""
+    the last of the output before the pane closes, and at last ends the server itself:
+    a test killed before its close() (by CTest's timeout) leaves no server behind."""
 
     started = 0
 
@@ -34,12 +33,15 @@ class Terminal:
         Terminal.started += 1  # a server of its own: the last one may still be closing
         self.socket = f"sqqueue-test-{os.getpid()}-{Terminal.started}"
         self.status_file = status_file
+        self.pane = None
         settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
         redirect = f" < {shlex.quote(stdin_path)}" if stdin_path else ""
         self.tmux(["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(rows),
                    f"stty susp undef; env {settings} {shlex.join(command)}{redirect}; "
-                   f"echo $? > {shlex.quote(status_file)}; sleep 60"])
+                   f"echo $? > {shlex.quote(status_file)}; sleep 60; "
+                   f"tmux -L {self.socket} kill-server"])
         self.tmux(["set-option", "-g", "remain-on-exit", "on"])  # the last screen stays
+        self.pane = int(self.tmux(["display-message", "-p", "#{pane_pid}"]))
 
     def tmux(self, arguments):
         return subprocess.run(["tmux", "-u", "-L", self.socket] + arguments, check=True,
@@ -81,7 +83,15 @@ class Terminal:
         return None
 
     def close(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        """Ends the pane's processes (the program among them, hung or not: the pane's
+        shell leads their process group) and the server."""
+        if self.pane:
+            try:
+                os.killpg(self.pane, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True,
+                       timeout=10)
 
 
 def shown(text):
@@ -158,7 +168,7 @@ def session_from_file(args, environment, seconds):
     expected = shown("[SELECT] 队列列表：[ 7, 8 ]\n\n" + MENU).rstrip()
     try:
         with session(args, environment, 60, stdin_path=typed.name) as terminal:
-            status = terminal.exit_status(seconds * 3)
+            status = terminal.exit_status(3 * seconds)
             screen = terminal.wait_for(expected, seconds) or terminal.screen()
     finally:
         os.unlink(typed.name)
@@ -182,16 +192,29 @@ class session:
     """A Terminal running the program with arguments, closed and cleaned up after."""
 
     def __init__(self, args, environment, rows, *arguments, stdin_path=None):
-        self.folder = tempfile.mkdtemp()
-        self.terminal = Terminal(harness.command(args, *arguments), environment,
-                                 os.path.join(self.folder, "status"), rows, stdin_path)
+        self.start = (harness.command(args, *arguments), environment, rows, stdin_path)
+        self.folder = self.terminal = None
 
     def __enter__(self):
+        command, environment, rows, stdin_path = self.start
+        self.folder = tempfile.mkdtemp()
+        try:
+            self.terminal = Terminal(command, environment, os.path.join(self.folder, "status"),
+                                     rows, stdin_path)
+        except BaseException:
+            self.__exit__()
+            raise
         return self.terminal
 
     def __exit__(self, *exception):
-        self.terminal.close()
-        shutil.rmtree(self.folder)
+        try:
+            if self.terminal:
+                self.terminal.close()
+            else:  # the server may be up though its first command failed
+                subprocess.run(["tmux", "-L", f"sqqueue-test-{os.getpid()}-{Terminal.started}",
+                                "kill-server"], capture_output=True, timeout=10)
+        finally:
+            shutil.rmtree(self.folder)
 
 
 def main():
@@ -200,22 +223,24 @@ def main():
         subprocess.run(["tmux", "-V"], check=True, capture_output=True)
     except (FileNotFoundError, subprocess.CalledProcessError):
         print("tmux is not installed")
-        return SKIPPED
+        return harness.SKIPPED
     environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
     for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
         if key in os.environ:
             environment[key] = os.environ[key]
-    seconds = harness.timeout(args, 10)
+    seconds = harness.timeout(args)
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
               ("the ring view, its result and the prompt on one screen", ring_on_one_screen),
               ("a session from a file, legible, ending at the prompt", session_from_file),
               ("the menu with --encoding=utf-8, legible", menu_in_utf8)]
     failed = 0
-    for name, check in checks:
+    for name, check in checks:  # the first failure ends the test: each check waits
         failure = check(args, environment, seconds)
-        failed += harness.report(name, [failure] if failure else [])
-    return 1 if failed else 0
+        if harness.report(name, [failure] if failure else []):
+            failed = 1
+            break
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -6,8 +6,6 @@ with the listing of the emptied queue. Counts the program's write calls in /proc
 (Linux), before its end is reaped."""
 
 import os
-import subprocess
-import sys
 import tempfile
 
 import harness
@@ -23,8 +21,12 @@ def main():
     with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as stdout:
         stdin.write(harness.encode_input(args, session))
         stdin.seek(0)
-        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout)
-        os.waitid(os.P_PID, program.pid, os.WEXITED | os.WNOWAIT)
+        program = harness.start(harness.command(args), stdin=stdin, stdout=stdout)
+        try:
+            harness.wait_unreaped(program, harness.timeout(args))
+        except harness.Timeout:
+            harness.end(program)
+            raise
         with open(f"/proc/{program.pid}/io") as io:
             counts = dict(line.split(": ") for line in io.read().splitlines())
         status = program.wait()
@@ -33,16 +35,16 @@ def main():
     listing = harness.listing([]) + harness.MENU + "\n"  # every insert was removed again
     if not output.endswith(harness.encode_output(args, listing)):
         print(f"the output does not end with the last listing: {output[-80:]!r}")
-        return 1
+        return harness.verdict(True)
     writes, written, reads = (int(counts[key]) for key in ("syscw", "wchar", "syscr"))
     full_buffers = written // BUFFER + 1
     print(f"{written} bytes in {writes} writes, {reads} reads")
     if status != 0 or writes > min(full_buffers + reads, MOST_WRITES):
         print(f"expected at most {min(full_buffers + reads, MOST_WRITES)} writes "
               f"and exit status 0, got {status}")
-        return 1
+        return harness.verdict(True)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -1,6 +1,6 @@
 // Prints every text of the program in each of its forms, one text per line: its name,
 // then its GBK, UTF-8 and UTF-16LE bytes in hexadecimal. texts_match_python.py checks
-// them against Python's own encoders.
+// them against Python's own encoders, and that every text of texts.h is here.
 #include <cstddef>
 #include <cstdio>
 
@@ -36,6 +36,11 @@ int main() {
   PRINT(EmptyText);
   PRINT(NotEmptyText);
   PRINT(ListingOpening);
+  PRINT(NextMenu);
+  PRINT(InvalidChoiceThenMenu);
+  PRINT(InsertPromptAfterChoice);
+  PRINT(InvalidElementThenPrompt);
+  PRINT(ElementOutOfRangeThenPrompt);
   PRINT(RingLegend);
   PRINT(HelpText);
   PRINT(VersionText);

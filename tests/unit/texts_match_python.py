@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Checks every text of the program, in each of its forms, against Python's own
 encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text of src/texts.h must
@@ -6,29 +6,33 @@ be among those printed. No line of a text may be wider than an 80-column termina
 
     texts_match_python.py TEXT_FORMS_PROGRAM TEXTS_HEADER"""
 
+import os
 import re
 import subprocess
 import sys
-import unicodedata
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import columns  # noqa: E402  (one way of counting columns for every test)
 
 COLUMNS = 80
+# A text of the program: a constant made by encodeText or joinTexts, wherever its
+# definition breaks its lines.
+TEXT_DEFINITION = re.compile(r"inline\s+constexpr\s+auto\s+(\w+)\s*=\s*(?:encodeText|joinTexts)\s*\(")
 
 
-def columns(line):
-    """The columns a terminal gives line: wide characters take two, tabs stop at 8."""
-    width = 0
-    for c in line:
-        if c == "\t":
-            width += 8 - width % 8
-        else:
-            width += 2 if unicodedata.east_asian_width(c) in "WF" else 1
-    return width
+def declared_texts(source):
+    """The names of the texts defined in source, comments left out."""
+    source = re.sub(r"//[^\n]*", "", source)
+    return set(TEXT_DEFINITION.findall(source))
 
 
 def main():
     program, header = sys.argv[1], sys.argv[2]
     with open(header, encoding="utf-8") as f:
-        declared = set(re.findall(r"inline constexpr auto (\w+) = encodeText\(", f.read()))
+        declared = declared_texts(f.read())
+    if not declared:
+        print(f"FAIL: no text found in {header}")
+        return 1
     printed = subprocess.run([program], stdout=subprocess.PIPE, check=True, text=True).stdout
     failures = []
     seen = set()

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Wine's prefix for the tests, started once before them and kept for the run:
+
+    wine_prefix.py start WINE   a wineserver that stays (-p), then the prefix set up
+                                and its services started (wineboot), so that no test's
+                                program is the first in an idle prefix, whose services
+                                would hold its pipes open
+    wine_prefix.py stop         ends the wineserver and every Wine process of the prefix
+
+WINEPREFIX comes from the environment. The server and the services write to no pipe
+of CTest's: CTest would wait for them to close it."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import harness
+
+
+def wineserver():
+    """The server itself: Debian's wrapper (wineserver on the path) adds -p0, which
+    would end the server once the prefix is idle."""
+    for path in ("/usr/lib/wine/wineserver64", "/usr/lib/wine/wineserver32"):
+        if os.access(path, os.X_OK):
+            return path
+    return shutil.which("wineserver") or "wineserver"
+
+
+def start(wine):
+    devnull = subprocess.DEVNULL
+    subprocess.Popen([wineserver(), "-p"], stdin=devnull, stdout=devnull, stderr=devnull,
+                     start_new_session=True, env=harness.quiet_environment())
+    boot = harness.start([wine, "wineboot", "--init"], stdin=devnull, stdout=devnull,
+                         stderr=devnull)
+    status, _, _ = harness.finish(boot, 240)
+    if status != 0:
+        print(f"wineboot --init: exit status {status}")
+        return 1
+    # One trivial program through the prefix: its services are up once it has ended.
+    check = harness.start([wine, "cmd", "/c", "exit"], stdin=devnull, stdout=devnull,
+                          stderr=devnull)
+    status, _, _ = harness.finish(check, 60)
+    print(f"wine prefix {os.environ.get('WINEPREFIX')} ready, its wineserver kept")
+    return 0 if status == 0 else 1
+
+
+def stop():
+    subprocess.run([wineserver(), "-k"], stdin=subprocess.DEVNULL, capture_output=True,
+                   timeout=30, check=False)
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(start(sys.argv[2]) if sys.argv[1] == "start" else stop())
+    except harness.Timeout as error:
+        print(error)
+        sys.exit(1)

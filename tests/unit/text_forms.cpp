@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "replies.h"
 #include "texts.h"
 
 template <std::size_t N>
@@ -37,6 +38,14 @@ int main() {
   PRINT(NotEmptyText);
   PRINT(ListingOpening);
   PRINT(NextMenu);
+  PRINT(replies_detail::InsertRefusedLine);
+  PRINT(replies_detail::RemoveDoneLine);
+  PRINT(replies_detail::RemoveRefusedLine);
+  PRINT(replies_detail::FullLine);
+  PRINT(replies_detail::NotFullLine);
+  PRINT(replies_detail::EmptyLine);
+  PRINT(replies_detail::NotEmptyLine);
+  PRINT(replies_detail::InsertRefusedThenMenu);
   PRINT(InvalidChoiceThenMenu);
   PRINT(InsertPromptAfterChoice);
   PRINT(InvalidElementThenPrompt);

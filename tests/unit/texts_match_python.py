@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks every text of the program, in each of its forms, against Python's own
 encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
-UTF-16LE bytes what the utf-16-le codec makes, and every text of src/texts.h must
-be among those printed. No line of a text may be wider than an 80-column terminal.
+UTF-16LE bytes what the utf-16-le codec makes, and every text defined in the
+headers (src/texts.h, src/replies.h) must be among those printed. No line of a text
+may be wider than an 80-column terminal.
 
-    texts_match_python.py TEXT_FORMS_PROGRAM TEXTS_HEADER"""
+    texts_match_python.py TEXT_FORMS_PROGRAM HEADER..."""
 
 import os
 import re
@@ -27,17 +28,21 @@ def declared_texts(source):
 
 
 def main():
-    program, header = sys.argv[1], sys.argv[2]
-    with open(header, encoding="utf-8") as f:
-        declared = declared_texts(f.read())
-    if not declared:
-        print(f"FAIL: no text found in {header}")
-        return 1
+    program, headers = sys.argv[1], sys.argv[2:]
+    declared = {}
+    for header in headers:
+        with open(header, encoding="utf-8") as f:
+            names = declared_texts(f.read())
+        if not names:
+            print(f"FAIL: no text found in {header}")
+            return 1
+        declared.update((name, os.path.basename(header)) for name in names)
     printed = subprocess.run([program], stdout=subprocess.PIPE, check=True, text=True).stdout
     failures = []
     seen = set()
     for line in printed.splitlines():
         name, gbk, utf8, utf16 = line.split(" ")
+        name = name.rsplit("::", 1)[-1]  # a text of a header's detail namespace
         seen.add(name)
         text = bytes.fromhex(utf8).decode("utf-8")
         if bytes.fromhex(gbk) != text.encode("gbk"):
@@ -47,8 +52,8 @@ def main():
         for line in text.split("\n"):
             if columns(line) > COLUMNS:
                 failures.append(f"{name}: {columns(line)} columns: {line}")
-    for name in sorted(declared - seen):
-        failures.append(f"{name}: declared in {header} but not checked")
+    for name in sorted(declared.keys() - seen):
+        failures.append(f"{name}: declared in {declared[name]} but not checked")
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(seen)} texts checked")

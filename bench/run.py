@@ -78,7 +78,11 @@ def instructions(command, stdin_path):
     """The instructions callgrind counts for one run of command."""
     run = run_quietly(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
                       + command, stdin_path, stderr=subprocess.PIPE)
-    return int(re.search(rb"Collected : (\d+)", run.stderr).group(1))
+    collected = re.search(rb"Collected : (\d+)", run.stderr)
+    if not collected:
+        sys.exit(f"callgrind counted nothing for {' '.join(command)}:\n"
+                 + run.stderr.decode(errors="replace")[-2000:])
+    return int(collected.group(1))
 
 
 class Bench:
@@ -213,9 +217,10 @@ def build(work, name):
 def measure(bench, rounds):
     """Every figure, {row: {program: value}}, and the yardsticks beside them."""
     compare_edges(bench)
+    view, element = per_view(bench), per_element(bench)  # the short sessions first
     figures = {f"pass, {mix} session": per_pass(bench, mix) for mix in MIXES}
-    figures["listed element (widest)"] = per_element(bench)
-    figures["ring view (full, widest)"] = per_view(bench)
+    figures["listed element (widest)"] = element
+    figures["ring view (full, widest)"] = view
     times = wall_times(bench, rounds)
     figures["wall min"] = {name: min(seconds) for name, seconds in times.items()}
     figures["wall median"] = {name: statistics.median(seconds) for name, seconds in times.items()}

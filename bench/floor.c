@@ -19,6 +19,7 @@
 #define MaxSize 100
 #define Block 65536
 #define Reserve 4096 /* more than one pass writes: a listing, a view and a menu */
+#define INLINE static inline __attribute__((always_inline)) /* in the loop, no call */
 
 #define MENU                                                                          \
   "[INFO] 队列菜单：\n\t=========\n\t1. 入队\n\t2. 出队\n\t3. 队列查询\n\t4. 是否队满\n" \
@@ -58,7 +59,7 @@ static int isSpace(unsigned c) { return c == ' ' || c - '\t' <= '\r' - '\t'; }
 static int isDigit(unsigned c) { return c - '0' <= 9; }
 
 /* Skips white space across blocks; returns 0 at the end of input. */
-static int skipSpace(void) {
+INLINE int skipSpace(void) {
   for (;;) {
     while (isSpace(*next)) ++next;
     if (next != end) return 1;
@@ -93,7 +94,7 @@ static void readSplitToken(struct Token* token) {
 }
 
 /* Reads the next number after white space; returns 0 at the end of input. */
-static int readToken(struct Token* token) {
+INLINE int readToken(struct Token* token) {
   if (!skipSpace()) return 0;
   const unsigned char* p = next;
   const int negative = *p == '-';
@@ -259,20 +260,20 @@ static char* putListing(char* o, int front, int rear, int slots) {
 
 /* The outcome, then the view when it is shown, then the next menu; alone ends with
  * the line end before the view, thenMenu is the same outcome with the next menu. */
-#define REPLY2(alone, thenMenu)             \
-  do {                                      \
-    if (ring) {                             \
-      PUT(alone);                           \
-      o = putRing(o, front, rear, slots);   \
-      PUT(NEXT_MENU);                       \
-    } else {                                \
-      PUT(thenMenu);                        \
-    }                                       \
+#define REPLY2(alone, thenMenu)           \
+  do {                                    \
+    if (ring) {                           \
+      PUT(alone);                         \
+      o = putRing(o, front, rear, slots); \
+      PUT(NEXT_MENU);                     \
+    } else {                              \
+      PUT(thenMenu);                      \
+    }                                     \
   } while (0)
 #define REPLY(outcome) REPLY2(outcome, outcome NEXT_MENU)
 
 /* The menu loop, inlined once with the view and once without. */
-static inline __attribute__((always_inline)) char* runMenu(char* o, const int ring, int slots) {
+INLINE char* runMenu(char* o, const int ring, int slots) {
   int front = 0, rear = 0;
   for (;;) {
     if (o > out + Block - Reserve) o = flush(o);

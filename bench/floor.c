@@ -26,11 +26,7 @@
   "\t5. 是否队空\n\t==========\n\t选择内容："
 #define NEXT_MENU "\n" MENU
 #define INSERT_PROMPT "\n[INSERT] 插入数据："
-#define LEGEND                                                                      \
-  "[RING] 图例：每格是“槽号 位置 元素 值”，格间以 | 分隔；槽之后是状态行。\n"     \
-  "[RING] 位置：F = front（队头），R = rear（下次插入的槽，总是空闲），\n"         \
-  "[RING]       = 表示 front 与 rear 同槽（队空）。\n"                              \
-  "[RING] 元素：* 表示存有元素的槽；其余是空闲槽，出队后的槽为 0。\n"
+
 
 static void refuse(void) {
   fputs("floor: the input holds what the floor does not read\n", stderr);
@@ -171,6 +167,15 @@ static char* flush(char* o) {
 #define PUT(literal) (memcpy(o, literal, sizeof literal - 1), o += sizeof literal - 1)
 
 /* ---- the ring view (--show-ring): kept apart, so that its layout can change alone -- */
+/* Its parts: the legend, the cells that ringStore and ringClear keep (the menu loop
+ * calls them only with the view) and putRing, which writes the view. */
+
+/* What the marks mean, once, before the first menu. */
+#define LEGEND                                                                      \
+  "[RING] 图例：每格是“槽号 位置 元素 值”，格间以 | 分隔；槽之后是状态行。\n"     \
+  "[RING] 位置：F = front（队头），R = rear（下次插入的槽，总是空闲），\n"         \
+  "[RING]       = 表示 front 与 rear 同槽（队空）。\n"                              \
+  "[RING] 元素：* 表示存有元素的槽；其余是空闲槽，出队后的槽为 0。\n"
 
 /* Each slot's cell as it is shown, in both widths: index, two marks, the value right
  * aligned, and the bar or line end after it. Inserts and removals keep them. */
@@ -340,6 +345,7 @@ int main(int argc, char** argv) {
     PUT(LEGEND);
   }
   PUT(MENU);
+  /* A UTF-8 byte-order mark at the very start is skipped, as sqqueue skips it. */
   if (refill() && end - next >= 3 && memcmp(next, "\xEF\xBB\xBF", 3) == 0) next += 3;
   o = ring ? runMenu(o, 1, slots) : runMenu(o, 0, slots);
   flush(o);

@@ -94,7 +94,7 @@ class Bench:
 
     def file(self, name, text):
         path = os.path.join(self.work, name)
-        with open(path, "w") as out:
+        with open(path, "w", encoding="latin-1") as out:  # one byte a character
             out.write(text)
         return path
 
@@ -172,13 +172,14 @@ def edge_session():
 
 
 def compare_edges(bench):
-    """The outputs on edge_session, and on sessions that end without a choice that
-    ends the program (classic ends those with status 1, and is left out)."""
+    """The outputs on edge_session, and on sessions that classic does not read (it
+    ends with status 1 at the end of input and at a UTF-8 byte-order mark)."""
     edges = bench.file("edges.txt", edge_session())
     bench.compare(edges)
     for args in ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"]):
         bench.compare(edges, args, WITH_RING)
-        for name, text in (("ended-at-choice", "1 5\n3"), ("ended-at-element", "1 5\n1 ")):
+        for name, text in (("ended-at-choice", "1 5\n3"), ("ended-at-element", "1 5\n1 "),
+                           ("byte-order-mark", "\xef\xbb\xbf1 5\n3\n0\n")):
             bench.compare(bench.file(name + ".txt", text), args, WITH_RING)
 
 

@@ -5,7 +5,9 @@ the benchmark: the floor (bench/floor.c), the least work that writes the same by
 menu, input and output in 64 KiB blocks), and the classic menu loop (bench/classic.c),
 with scanf and printf. Every session measured is first run by every program that
 takes it (classic has no ring view) and their outputs compared byte for byte, with
-the exit status; any difference stops the run with status 1.
+the exit status, and so are sessions of well-formed input of every kind (signs,
+leading zeros, -0, long numbers, every white space, numbers across 64 KiB blocks),
+with and without --show-ring and --slots; any difference stops the run with status 1.
 
   - instructions per pass (callgrind), on the benchmark session and on the
     listing-heavy one (bench/make_session.py): 100,000 passes less 10,000, so that
@@ -114,7 +116,7 @@ class Bench:
         for name in names[1:]:
             if outputs[name] != outputs[names[0]]:
                 raise OutputDiffers(
-                    f"{name} {' '.join(args)} on {os.path.basename(path)}: "
+                    f"{' '.join([name, *args])} on {os.path.basename(path)}: "
                     f"{outputs[name][1]:,} bytes, status {outputs[name][2]}; "
                     f"{names[0]}: {outputs[names[0]][1]:,} bytes, status {outputs[names[0]][2]}")
         self.compared.add((path, tuple(args), names))
@@ -307,6 +309,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=7, help="rounds of the wall-clock runs")
     parser.add_argument("--check", action="store_true", help="fail when a limit is missed")
     args = parser.parse_args()
+    if not os.access(args.program, os.X_OK):
+        sys.exit(f"no program at {args.program}: build it first (cmake --build --preset default)")
 
     with tempfile.TemporaryDirectory() as work:
         programs = {name: build(work, name) for name in ("floor", "classic", "puts_baseline")}

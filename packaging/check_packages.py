@@ -2,14 +2,23 @@
 """Checks what the packages hold.
 
     check_packages.py zip ZIP VERSION   the Windows zip: sqqueue.exe, README.txt and
-                                        LICENSE.txt, and the executable's version
-                                        resource names the product and its version
+                                        LICENSE.txt, the texts in CR LF lines of at
+                                        most 79 columns (an 80-column console
+                                        wraps a full row, then shows an empty line
+                                        for its line end), and the executable's
+                                        version resource names the product and its
+                                        version
     check_packages.py deb DEB           the .deb: the program, both manual pages,
                                         the changelog and the copyright file"""
 
 import subprocess
 import sys
+import unicodedata
 import zipfile
+
+
+def columns(line):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
 
 
 def check_zip(path, version):
@@ -30,6 +39,10 @@ def check_zip(path, version):
                 lines = archive.read(text).split(b"\n")[:-1]
                 if not lines or any(not line.endswith(b"\r") for line in lines):
                     failures.append(f"{text} has a line without CR LF")
+                for number, line in enumerate(lines, 1):
+                    width = columns(line.rstrip(b"\r").decode("utf-8", "replace"))
+                    if width > 79:
+                        failures.append(f"{text} line {number} is {width} columns wide")
     return failures
 
 

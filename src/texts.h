@@ -60,26 +60,26 @@ inline constexpr auto RingLegend = encodeText(
 inline constexpr auto HelpText = encodeText(
     u8"用法：sqqueue [选项]\n"
     u8"一个环形队列：100 个槽，最多存放 99 个 32 位整数，通过编号菜单操作。\n"
-    u8"\n"
+    u8"环中总有一个槽空着，所以 N 个槽的环最多存放 N-1 个元素。\n"
     u8"菜单（在“选择内容：”后输入编号并回车）：\n"
     u8"  1      入队：再输入一个整数，存入队尾\n"
     u8"  2      出队：删除队头（最早存入）的元素\n"
     u8"  3      队列查询：从队头到队尾列出所有元素\n"
     u8"  4, 5   是否队满、是否队空\n"
-    u8"  其他   任何其他整数（超出 32 位的也算）结束程序\n"
-    u8"一行可以输入多个整数。不是整数的输入丢弃到行尾，然后重新提问；超出 32 位的\n"
-    u8"元素值也会重新提问。结束会话：Linux 上在行首按 Ctrl+D；Windows 上按 Ctrl+Z\n"
-    u8"然后回车。\n"
-    u8"\n"
-    u8"选项：\n"
-    u8"  --encoding=gbk|utf-8  写到管道、文件和 Unix 终端的编码。默认：菜单到管道和文件\n"
-    u8"                        为 GBK，终端按区域设置；Windows 控制台总是显示字符本身。\n"
-    u8"  --show-ring           每次操作后显示环：每个槽的值，front、rear 和元素个数。\n"
-    u8"  --slots=N             环有 N 个槽（2 到 100，默认 100），最多存 N-1 个元素；\n"
+    u8"  其他   1 到 5 以外的整数（超出 32 位的也算）：结束程序\n"
+    u8"一行可以输入多个整数。不是整数的输入连同该行余下的内容一起丢弃，然后重新提问；\n"
+    u8"元素超出 32 位时也重新提问。结束输入：Linux 上在行首按 Ctrl+D，\n"
+    u8"Windows 上按 Ctrl+Z 后回车。\n"
+    u8"选项（长选项可以简写成不会混淆的开头，如 --show）：\n"
+    u8"  --encoding=gbk|utf-8  写到管道、文件和 Unix 终端的编码，不分大小写。默认：\n"
+    u8"                        菜单到管道和文件为 GBK，终端按区域设置。\n"
+    u8"  --show-ring           每次操作后显示环：各槽的值、front、rear 和下标运算。\n"
+    u8"  --slots=N             环有 N 个槽（2 到 100，默认 100），也可写 --slots N；\n"
     u8"                        例如 sqqueue --slots=5 --show-ring 很快就能看到绕回。\n"
     u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
     u8"  --version             显示版本和许可证并退出。\n"
-    u8"退出状态：0 菜单或输入结束，1 读写失败，2 命令行有误。详见 man sqqueue。\n");
+    u8"退出状态：0 菜单或输入结束，1 读写失败，2 命令行有误。\n"
+    u8"详见 man sqqueue；Windows 上见 README.txt。\n");
 
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION

@@ -2,7 +2,9 @@
 // across the buffer's refills as well.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -24,8 +26,25 @@ struct FileInput {
   InputBuffer in;
 };
 
+// A temporary file that goes when it is closed. On Windows std::tmpfile may make it in
+// the drive's root, where a user without administrator rights cannot write: there it
+// is a new file in the user's temporary folder, opened for deletion on close ("D").
+std::FILE* temporaryFile() {
+#ifdef _WIN32
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"sqq", 0, name) == 0) {
+    return nullptr;
+  }
+  return _wfopen(name, L"w+bD");
+#else
+  return std::tmpfile();
+#endif
+}
+
 void openInput(FileInput& input, const std::string& bytes) {
-  input.file = std::tmpfile();
+  input.file = temporaryFile();
   ASSERT_NE(input.file, nullptr);
   ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), input.file), bytes.size());
   ASSERT_EQ(std::fflush(input.file), 0);

@@ -56,6 +56,14 @@ inline constexpr auto RingLegend = encodeText(
 
 // ---- the command line ---------------------------------------------------------------
 
+// Where the help sends its reader: the manual page, or on Windows, where there is none,
+// the README.txt beside the program.
+#ifdef _WIN32
+#define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.txt。\n"
+#else
+#define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue。\n"
+#endif
+
 // The help: at most 22 lines, so that it fits a 24-row terminal with its command line.
 inline constexpr auto HelpText = encodeText(
     u8"用法：sqqueue [选项]\n"
@@ -78,8 +86,7 @@ inline constexpr auto HelpText = encodeText(
     u8"                        例如 sqqueue --slots=5 --show-ring 很快就能看到绕回。\n"
     u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
     u8"  --version             显示版本和许可证并退出。\n"
-    u8"退出状态：0 菜单或输入结束，1 读写失败，2 命令行有误。\n"
-    u8"详见 man sqqueue；Windows 上见 README.txt。\n");
+    u8"退出状态：0 菜单或输入结束，1 读写失败，2 命令行有误。\n" SQQUEUE_HELP_READ_MORE);
 
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION

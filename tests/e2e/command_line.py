@@ -13,14 +13,14 @@ import os
 
 import harness
 
-HELP = harness.read_text(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases",
-                                      "help_in_full.out"))
+HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "help_in_full")
 
 
 def main():
     def options(parser):
         parser.add_argument("--version-expected", required=True)
     args = harness.arguments(__doc__, options)
+    help_text = harness.read_text(harness.platform_file(args, HELP_CASE, ".out"))
     version = (f"sqqueue {args.version_expected}\n"
                "Copyright (c) the sqqueue authors. MIT License; there is NO WARRANTY.\n")
     refusal = "'; try 'sqqueue --help'\n"
@@ -28,10 +28,10 @@ def main():
     error_encoding = "gbk" if args.windows else "utf-8"  # standard error's, to a pipe
     long_argument = "--" + "队列" * 60  # 362 bytes of UTF-8
     cases = [  # arguments, status, standard output, its encoding, standard error
-        (["--help"], 0, HELP, readable, ""),
-        (["-h"], 0, HELP, readable, ""),
-        (["--encoding=gbk", "--help"], 0, HELP, "gbk", ""),
-        (["--encoding=utf-8", "--help"], 0, HELP, "utf-8", ""),
+        (["--help"], 0, help_text, readable, ""),
+        (["-h"], 0, help_text, readable, ""),
+        (["--encoding=gbk", "--help"], 0, help_text, "gbk", ""),
+        (["--encoding=utf-8", "--help"], 0, help_text, "utf-8", ""),
         (["--version"], 0, version, "gbk", ""),
         (["--bogus"], 2, "", "gbk", "sqqueue: unknown option '--bogus" + refusal),
         (["session.txt"], 2, "", "gbk", "sqqueue: unexpected argument 'session.txt" + refusal),
@@ -49,7 +49,7 @@ def main():
     for value in ["0", "1", "101", "-5", "abc", "5x", ""]:
         cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + refusal))
     if args.windows:
-        cases.append((["/?"], 0, HELP, "gbk", ""))
+        cases.append((["/?"], 0, help_text, "gbk", ""))
     end = harness.line_end(args)
     environment = harness.quiet_environment(LC_ALL="C.UTF-8")
     failed = 0

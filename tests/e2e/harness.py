@@ -203,6 +203,13 @@ def read_text(path):
         return f.read()
 
 
+def platform_file(args, case, ext):
+    """NAME.windows.EXT for the Windows build where there is one (a text that names
+    what only Windows has), else NAME.EXT."""
+    windows = case + ".windows" + ext
+    return windows if args.windows and os.path.exists(windows) else case + ext
+
+
 def read_case(args, case, crlf_input=False):
     """The runs of a case, one Case each. Its files, all UTF-8, side by side:
       NAME.in      what is typed (or NAME.variants: one input a line, each a run)
@@ -210,6 +217,7 @@ def read_case(args, case, crlf_input=False):
       NAME.args    the program's arguments, quoted as a shell would (shlex)
       NAME.status  the exit status, 0 when absent
       NAME.err     the expected standard error, converted like .out; empty when absent
+      NAME.windows.out (or .tail) what the Windows build shows instead, where it differs
     Each line of NAME.variants is one whole input, all sharing the other files: \\n,
     \\r, \\t and \\\\ stand for a line feed, a carriage return, a tab and a backslash,
     and nothing is added, so that an empty line is an empty input."""
@@ -220,7 +228,7 @@ def read_case(args, case, crlf_input=False):
                         + (", not both" if has[".out"] else ""))
     if has[".in"] == has[".variants"]:
         raise CaseError(f"{name}: give either {name}.in or {name}.variants")
-    screen = read_text(case + (".tail" if has[".tail"] else ".out"))
+    screen = read_text(platform_file(args, case, ".tail" if has[".tail"] else ".out"))
     arguments = shlex.split(read_text(case + ".args")) if has[".args"] else []
     status = int(read_text(case + ".status")) if has[".status"] else 0
     errors = read_text(case + ".err") if has[".err"] else ""

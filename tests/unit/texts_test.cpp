@@ -101,11 +101,15 @@ TEST(Texts, HelpFitsA24RowTerminalWithinSeventyNineColumns) {
   for (std::size_t line = 0; line < widths.size(); ++line)
     EXPECT_LE(widths[line], 79) << "line " << line + 1;
   EXPECT_EQ(lineWidths(u8"用法：sqqueue “”\n--\n"), (std::vector<int>{18, 2}));
-  // The last line names where to read more: the manual page, and README.txt on
+  // The last line names where to read more: the manual page, or README.txt on
   // Windows, where there is no manual page.
   const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);
-  EXPECT_NE(last.find("man sqqueue"), std::string::npos) << last;
+#ifdef _WIN32
   EXPECT_NE(last.find("README.txt"), std::string::npos) << last;
+  EXPECT_EQ(help.find("man sqqueue"), std::string::npos) << help;
+#else
+  EXPECT_NE(last.find("man sqqueue"), std::string::npos) << last;
+#endif
 }
 
 }  // namespace

@@ -95,18 +95,19 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
 int runMenu(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
+  InputBuffer& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
   initSlotTexts(texts);
   if (withRing) writeText(RingLegend);
   writeText(MenuText);
-  skipByteOrderMark(standardInput());  // a session file may begin with one
+  skipByteOrderMark(in);  // a session file may begin with one
 
   for (;;) {  // Start: the menu has been written
-    const ReadResult choice = readNumber(standardInput(), ch);
+    const ReadResult choice = readNumber(in, ch);
     if (choice == ReadResult::NotNumber) {
-      discardLine(standardInput());
+      discardLine(in);
       writeText(InvalidChoiceThenMenu);
       continue;
     }

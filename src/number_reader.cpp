@@ -131,8 +131,10 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   while (p < end && *p == '0') ++p;
   const char* const significant = p;
   std::uint64_t magnitude = 0;
-  for (; p < end && isDigit(static_cast<unsigned char>(*p)); ++p) {
-    magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
   }
   if (p == end) {
     in.next = static_cast<std::size_t>(sign - in.bytes);

@@ -1,5 +1,7 @@
 #include "listing.h"
 
+#include <cstring>
+
 #include "decimal.h"
 #include "stream_io.h"
 #include "texts.h"
@@ -34,4 +36,41 @@ void writeListingLine(const SqQueue& queue) {
 void selQueue(SqQueue queue) {
   writeListingLine(queue);
   writeText(LineEnd);  // the empty line that closes the listing
+}
+
+// ---- the listing from the slots' kept texts -----------------------------------------
+
+static_assert(KeptElementsSpace <= OutputBufferBytes, "the elements go to the buffer at once");
+
+// Copies the texts of the slots from first up to end, each as 16 bytes, each after its
+// predecessor's used ones.
+static char* copyTexts(const SlotText* first, const SlotText* end, char* out) {
+  for (const SlotText* text = first; text != end; ++text) {
+    std::memcpy(out, text, sizeof *text);
+    out += text->length;
+  }
+  return out;
+}
+
+char* copyKeptElements(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
+                       char* out) {
+  if (queue.rear == queue.front) return out;
+  // The elements in one run of slots, or in two when the ring wraps between them.
+  const bool wraps = queue.rear < queue.front;
+  out = copyTexts(texts.slot + queue.front, texts.slot + (wraps ? slots : queue.rear), out);
+  if (wraps) out = copyTexts(texts.slot, texts.slot + queue.rear, out);
+  // The newest element's ", " becomes the " " before the closing bracket.
+  out[-2] = ' ';
+  return out - 1;
+}
+
+void writeKeptElements(const SqQueue& queue, const SlotTexts& texts) {
+  char* const space = asciiSpace(KeptElementsSpace);
+  if (space != nullptr) {
+    takeAsciiTo(copyKeptElements(queue, ringSize(), texts, space));
+    return;
+  }
+  char elements[KeptElementsSpace];  // for UTF-16, widened by writeAscii
+  const char* const end = copyKeptElements(queue, ringSize(), texts, elements);
+  writeAscii(elements, static_cast<std::size_t>(end - elements));
 }

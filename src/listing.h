@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "slot_texts.h"
 #include "sq_queue.h"
+#include "text_encoding.h"
+#include "texts.h"
 
 // Writes the listing of the queue to standard output, its closing empty line
 // included. An empty queue is listed as "[SELECT] 队列列表：[ ]\n\n".
@@ -27,5 +30,25 @@ constexpr std::size_t ListingCapacity =
 // in a ring of slots slots into the last bytes of out and returns where it begins.
 // Reads front, rear and the occupied slots, and no other slot.
 char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[ListingCapacity]);
+
+// ---- the listing from the slots' kept texts -----------------------------------------
+
+// The same line as writeListingLine's, from texts kept beside the record through
+// enQueueKept and deQueueKept (slot_texts.h), in three parts: ListingOpening; the
+// elements, each followed by ", " but the newest, followed by " " (nothing for an
+// empty queue); and ListingClosing. The elements are only copied.
+inline constexpr auto ListingClosing = encodeText(u8"]\n");
+
+// The bytes the elements may take where they are copied: every text is copied as 16
+// bytes, of which the next text overwrites what its predecessor did not use.
+constexpr std::size_t KeptElementsSpace = (MaxSize - 1) * sizeof(SlotText);
+
+// Copies the elements' part of a queue in a ring of slots slots to out, which holds
+// KeptElementsSpace bytes, and returns the end of the part.
+char* copyKeptElements(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts, char* out);
+
+// Writes the elements' part of the queue, in the ring of ringSize() slots, to standard
+// output.
+void writeKeptElements(const SqQueue& queue, const SlotTexts& texts);
 
 #endif  // SQQUEUE_LISTING_H

@@ -6,6 +6,7 @@
 #include "number_reader.h"
 #include "replies.h"
 #include "ring_view.h"
+#include "slot_texts.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 
@@ -60,24 +61,31 @@ static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQu
   writeReply(flag != 0 ? yes : no, queue, withRing);
 }
 
-// Choice 1: prompts for e, reads it and inserts it. Returns 0 at the end of input.
-static int insertChoice(SqQueue& queue, datatype& e, bool withRing) {
+// Choice 1: prompts for e, reads it and inserts it, its text kept beside the record.
+// Returns 0 at the end of input.
+static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
   writeText(InsertPromptAfterChoice);
   if (readElement(e) == 0) return 0;
-  writeOutcome(enQueue(queue, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
+  writeOutcome(enQueueKept(queue, texts, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
   return 1;
 }
 
-// Choice 3: the listing; with the ring view, the view follows the listing's line.
-static void listChoice(const SqQueue& queue, bool withRing) {
-  writeText(LineEnd);
+// The listing's opening after the choice's line end, and its closing with the empty
+// line and the next menu after it.
+static constexpr auto ListingAfterChoice = joinTexts(LineEnd, ListingOpening);
+static constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMenu);
+
+// Choice 3: the listing, copied from the kept texts: the same bytes as selQueue's.
+// With the ring view, the view follows the listing's line.
+static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRing) {
+  writeText(ListingAfterChoice);
+  writeKeptElements(queue, texts);
   if (withRing) {
-    writeListingLine(queue);
+    writeText(ListingClosing);
     showRing(queue);
     writeText(NextMenu);
   } else {
-    selQueue(queue);  // the listing closes with an empty line of its own
-    writeText(MenuText);
+    writeText(ListingClosingThenMenu);
   }
 }
 
@@ -87,28 +95,32 @@ static void listChoice(const SqQueue& queue, bool withRing) {
 int runMenu(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
+  InputBuffer& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
+  SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
+  initSlotTexts(texts);
   if (withRing) writeText(RingLegend);
   writeText(MenuText);
-  skipByteOrderMark(standardInput());  // a session file may begin with one
+  skipByteOrderMark(in);  // a session file may begin with one
 
   for (;;) {  // Start: the menu has been written
-    const ReadResult choice = readNumber(standardInput(), ch);
+    const ReadResult choice = readNumber(in, ch);
     if (choice == ReadResult::NotNumber) {
-      discardLine(standardInput());
+      discardLine(in);
       writeText(InvalidChoiceThenMenu);
       continue;
     }
     if (choice == ReadResult::EndOfInput) return endOfInput();
     switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
       case 1:
-        if (insertChoice(queue, e, withRing) == 0) return endOfInput();
+        if (insertChoice(queue, texts, e, withRing) == 0) return endOfInput();
         break;
       case 2:
-        writeOutcome(deQueue(queue), RemoveDoneReply, RemoveRefusedReply, queue, withRing);
+        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue,
+                     withRing);
         break;
-      case 3: listChoice(queue, withRing); break;
+      case 3: listChoice(queue, texts, withRing); break;
       case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, withRing); break;
       case 5: writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, withRing); break;
       default: writeText(LineEnd); return 0;

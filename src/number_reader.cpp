@@ -47,8 +47,11 @@ static bool isDigit(unsigned char c) {
 // or -1 at the end of input.
 static int skipSpace(InputBuffer& in) {
   for (;;) {
-    while (in.next < in.end && isSpace(static_cast<unsigned char>(in.bytes[in.next]))) ++in.next;
-    if (in.next < in.end || !refill(in)) return peekByte(in);
+    const char* p = in.bytes + in.next;
+    const char* const end = in.bytes + in.end;
+    while (p < end && isSpace(static_cast<unsigned char>(*p))) ++p;
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    if (p < end || !refill(in)) return peekByte(in);
   }
 }
 
@@ -76,7 +79,27 @@ static Digits takeDigits(InputBuffer& in, std::uint64_t limit) {
   }
 }
 
-ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+// The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
+static std::uint64_t limitOf(bool negative) {
+  return negative ? 2147483648U : 2147483647U;
+}
+
+// The value of a magnitude within its sign's limit. In two's complement,
+// 0 - 2147483648 wraps to the smallest value exactly.
+static std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? 0U - bits : bits);
+}
+
+// Reads the number ahead across as many refills as its white space and digits take.
+// It stays out of line, so that readNumber's common path keeps its few registers to
+// itself and saves none for this one.
+#if defined(_MSC_VER) && !defined(__clang__)
+__declspec(noinline)
+#else
+__attribute__((noinline))
+#endif
+    static ReadResult readAcrossRefills(InputBuffer& in, std::int32_t& value) {
   int c = skipSpace(in);
   if (c < 0) return ReadResult::EndOfInput;
   const bool negative = c == '-';
@@ -84,14 +107,44 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
     ++in.next;
     c = peekByte(in);
   }
-  // The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
-  const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+  const std::uint64_t limit = limitOf(negative);
   const Digits digits = c < 0 ? Digits{false, 0} : takeDigits(in, limit);
   if (!digits.any) return ReadResult::NotNumber;
   if (digits.value > limit) return ReadResult::OutOfRange;
-  // In two's complement, 0 - 2147483648 wraps to the smallest value exactly.
-  const auto magnitude = static_cast<std::uint32_t>(digits.value);
-  value = static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
+  value = valueOf(negative, digits.value);
+  return ReadResult::Number;
+}
+
+// Most numbers stand whole in the buffer with the byte that ends them: those are read
+// here, in one pass over their bytes, without a refill to watch for. Past the leading
+// zeros, more than ten digits are beyond 32 bits whatever they are, and ten or fewer
+// fit 64 bits, so that the digit count and one comparison judge the range. A number
+// that reaches the buffer's end, or white space that does, is read by
+// readAcrossRefills.
+ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+  const char* const end = in.bytes + in.end;
+  const char* p = in.bytes + in.next;
+  while (p < end && isSpace(static_cast<unsigned char>(*p))) ++p;
+  const char* const sign = p;
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;  // the first digit, if any
+  while (p < end && *p == '0') ++p;
+  const char* const significant = p;
+  std::uint64_t magnitude = 0;
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (p == end) {
+    in.next = static_cast<std::size_t>(sign - in.bytes);
+    return readAcrossRefills(in, value);
+  }
+  in.next = static_cast<std::size_t>(p - in.bytes);  // a lone sign stays taken
+  if (p == first) return ReadResult::NotNumber;
+  const bool negative = *sign == '-';
+  if (p - significant > 10 || magnitude > limitOf(negative)) return ReadResult::OutOfRange;
+  value = valueOf(negative, magnitude);
   return ReadResult::Number;
 }
 

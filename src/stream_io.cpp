@@ -14,35 +14,30 @@
 
 // ---- the buffer of standard output -------------------------------------------------
 
-// The one buffer of standard output, constant-initialised: no code runs to set it up.
-// Only this file touches it.
-static struct {
-  Encoding encoding;                                // the form of every text written
-  std::size_t used;                                 // bytes waiting in bytes
-  alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
-} output{Encoding::Gbk, 0, {}};
+OutputBuffer outputBuffer{Encoding::Gbk, 0, {}};
 
 void setOutputEncoding(Encoding encoding) {
-  output.encoding = encoding;
+  outputBuffer.encoding = encoding;
 }
 
 void flushOutput() {
-  const char* const reason = writeStandardOutput(output.bytes, output.used, output.encoding);
+  const char* const reason =
+      writeStandardOutput(outputBuffer.bytes, outputBuffer.used, outputBuffer.encoding);
   if (reason != nullptr) failWith("cannot write standard output", reason);
-  output.used = 0;
+  outputBuffer.used = 0;
 }
 
 // Appends the bytes as they are, flushing first when they do not fit what is left:
 // no text or run of ASCII is larger than the whole buffer.
 static void appendBytes(const char* bytes, std::size_t size) {
-  if (size > sizeof output.bytes - output.used) flushOutput();
-  std::memcpy(output.bytes + output.used, bytes, size);
-  output.used += size;
+  if (size > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
+  std::memcpy(outputBuffer.bytes + outputBuffer.used, bytes, size);
+  outputBuffer.used += size;
 }
 
 // The bytes of one code unit of the output's encoding: 2 for UTF-16, else 1.
 static std::size_t unitWidth() {
-  return output.encoding == Encoding::Utf16 ? 2 : 1;
+  return outputBuffer.encoding == Encoding::Utf16 ? 2 : 1;
 }
 
 // Appends one code unit (a byte, or a UTF-16 unit), flushing first when it would not
@@ -50,15 +45,12 @@ static std::size_t unitWidth() {
 // feed, so GBK too can be taken a byte at a time.
 static void putUnit(unsigned unit, std::size_t width) {
   if (LineEndIsCrLf && unit == '\n') putUnit('\r', width);
-  if (output.used + width > sizeof output.bytes) flushOutput();
-  output.bytes[output.used++] = static_cast<char>(unit & 0xFFU);
-  if (width == 2) output.bytes[output.used++] = static_cast<char>(unit >> 8U);
+  if (outputBuffer.used + width > sizeof outputBuffer.bytes) flushOutput();
+  outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit & 0xFFU);
+  if (width == 2) outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit >> 8U);
 }
 
-void writeForm(const char* forms, std::size_t stride, const std::size_t* sizes) {
-  const auto form = static_cast<std::size_t>(output.encoding);
-  const char* const bytes = forms + form * stride;
-  const std::size_t size = sizes[form];
+void writeFormBytes(const char* bytes, std::size_t size) {
   if (!LineEndIsCrLf) {
     appendBytes(bytes, size);
     return;
@@ -110,7 +102,7 @@ void writeErrorLine(const char* first, const char* second, const char* third) {
   length = appendPart(line, length, third);
   if (LineEndIsCrLf) line[length++] = '\r';
   line[length++] = '\n';
-  writeStandardError(line, length, output.encoding);
+  writeStandardError(line, length, outputBuffer.encoding);
 }
 
 void failWith(const char* what, const char* reason) {

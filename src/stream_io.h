@@ -12,8 +12,10 @@
 #define SQQUEUE_STREAM_IO_H
 
 #include <cstddef>
+#include <cstring>
 
 #include "encoding.h"
+#include "stream_io_platform.h"  // LineEndIsCrLf, for the inline appends
 #include "text_encoding.h"
 
 // ---- standard input -----------------------------------------------------------------
@@ -45,9 +47,36 @@ bool isGbFamily(const char* codeset);
 // to pipes and files on Windows; GBK until it is set.
 void setOutputEncoding(Encoding encoding);
 
+// Writes out everything buffered; a write that fails ends the program (status 1).
+void flushOutput();
+
+// Standard output's buffer, constant-initialised: no code runs to set it up. Only the
+// writer's functions, here and in stream_io.cpp, touch it.
+struct OutputBuffer {
+  Encoding encoding;                                // the form of every text written
+  std::size_t used;                                 // bytes waiting in bytes
+  alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
+};
+extern OutputBuffer outputBuffer;
+
+// Appends the bytes of one form, each "\n" as the platform's line end, flushing first
+// when they do not fit what is left: the part of writeForm that is not inline.
+void writeFormBytes(const char* bytes, std::size_t size);
+
 // Appends form e of a text, size[e] bytes at forms + e * stride, where e is the
-// output's encoding, each "\n" as the platform's line end.
-void writeForm(const char* forms, std::size_t stride, const std::size_t* size);
+// output's encoding, each "\n" as the platform's line end. Inline: most texts go
+// straight into the buffer, in one copy.
+inline void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
+  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
+  const char* const bytes = forms + form * stride;
+  const std::size_t count = size[form];
+  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
+    writeFormBytes(bytes, count);
+    return;
+  }
+  std::memcpy(outputBuffer.bytes + outputBuffer.used, bytes, count);
+  outputBuffer.used += count;
+}
 
 // Appends the text in the output's encoding.
 inline void writeText(const TextRef& text) {
@@ -63,8 +92,20 @@ inline void writeText(const Text<N>& text) {
 // count is at most OutputBufferBytes.
 void writeAscii(const char* chars, std::size_t count);
 
-// Writes out everything buffered; a write that fails ends the program (status 1).
-void flushOutput();
+// Where count bytes of ASCII may be put straight into the buffer, flushing first when
+// they would not fit what is left; nullptr when the output's encoding is UTF-16, which
+// takes two bytes for each character. count is at most OutputBufferBytes, and what is
+// put there holds no "\n". The bytes are appended once takeAsciiTo is given their end.
+inline char* asciiSpace(std::size_t count) {
+  if (outputBuffer.encoding == Encoding::Utf16) return nullptr;
+  if (count > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
+  return outputBuffer.bytes + outputBuffer.used;
+}
+
+// Appends the ASCII put at asciiSpace's answer, up to end.
+inline void takeAsciiTo(const char* end) {
+  outputBuffer.used = static_cast<std::size_t>(end - outputBuffer.bytes);
+}
 
 // ---- standard error -----------------------------------------------------------------
 

@@ -1,0 +1,48 @@
+// The decimal text of every slot of the ring, kept beside the queue's record (which
+// stays as it is: SqQueue holds its indices and its values and nothing else). Each text
+// is written once, when its slot is filled or emptied, so that a listing copies the
+// texts instead of formatting every value each time it is shown.
+//
+// A slot's text is its value in decimal, as putDecimalBefore writes it, then ", ": the
+// listing's separator comes with it. Kept through enQueueKept and deQueueKept, the
+// texts match the record's slots at every moment, emptied slots ("0") included.
+#ifndef SQQUEUE_SLOT_TEXTS_H
+#define SQQUEUE_SLOT_TEXTS_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "sq_queue.h"
+
+// One slot's text, 16 bytes, so that it is copied whole in one move of a fixed size.
+struct SlotText {
+  char chars[15];       // the value, then ", "; the bytes after them are 0
+  std::uint8_t length;  // chars used, the ", " included: 3 to 13
+};
+static_assert(sizeof(SlotText) == 16, "a slot's text is copied as 16 bytes");
+
+struct SlotTexts {
+  SlotText slot[MaxSize];  // the text of each slot of the record, by index
+};
+
+// Sets every slot's text to "0, ", as for a record whose slots all hold 0.
+void initSlotTexts(SlotTexts& texts);
+
+// enQueue, and the new element's text in its slot; returns enQueue's flag.
+int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
+
+// deQueue, and "0" in the emptied slot's text; returns deQueue's flag.
+int deQueueKept(SqQueue& queue, SlotTexts& texts);
+
+// The decimal digits (and sign) of one slot's value, without the separator.
+struct SlotDigits {
+  const char* chars;
+  std::size_t count;  // 1 to 11
+};
+
+inline SlotDigits slotDigits(const SlotTexts& texts, std::int32_t slot) {
+  const SlotText& text = texts.slot[slot];
+  return {text.chars, static_cast<std::size_t>(text.length) - 2};
+}
+
+#endif  // SQQUEUE_SLOT_TEXTS_H

@@ -1,0 +1,122 @@
+// The slots' kept texts against the record: on random walks of inserts and removals
+// across the wrap, every slot's text is its value, and the listing copied from the
+// texts is byte for byte the one formatted from the record alone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "listing.h"
+#include "ring_size_for_test.h"
+#include "slot_texts.h"
+#include "sq_queue.h"
+#include "stream_io.h"
+
+namespace {
+
+std::string recordListing(const SqQueue& queue, std::int32_t slots) {
+  char text[ListingCapacity];
+  return std::string(formatListing(queue, slots, text), text + ListingCapacity);
+}
+
+std::string keptListing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts) {
+  char elements[KeptElementsSpace];
+  const char* const end = copyKeptElements(queue, slots, texts, elements);
+  return std::string(static_cast<const char*>(elements), end) + "]\n";  // ListingClosing's ASCII
+}
+
+// A value of a random width, 1 to 10 digits, and a random sign; now and then a limit.
+datatype randomValue(std::mt19937& random) {
+  const int width = std::uniform_int_distribution<int>(-2, 10)(random);
+  if (width < 1) return width == 0 ? INT32_MIN : INT32_MAX;
+  std::int64_t bound = 1;
+  for (int k = 0; k < width; ++k) bound *= 10;
+  const std::int64_t value =
+      std::uniform_int_distribution<std::int64_t>(-bound + 1, bound - 1)(random);
+  return static_cast<datatype>(value < INT32_MIN   ? INT32_MIN
+                               : value > INT32_MAX ? INT32_MAX
+                                                   : value);
+}
+
+// Walks a ring of slots slots: runs of inserts and removals, so that it fills, empties
+// and wraps many times; after every step compares the texts with the record.
+void walk(std::int32_t slots, unsigned seed) {
+  SCOPED_TRACE(slots);
+  const RingSizeForTest ring(slots);
+  std::mt19937 random(seed);
+  SqQueue queue{};
+  InitQueue(queue);
+  SlotTexts texts;
+  initSlotTexts(texts);
+  int wrapped = 0, full = 0, empty = 0;
+  for (int step = 0; step < 4000; ++step) {
+    const bool inserting =
+        (step / (3 * slots + 7)) % 2 == 0 ? random() % 4 != 0 : random() % 4 == 0;
+    const SqQueue before = queue;
+    const int flag =
+        inserting ? enQueueKept(queue, texts, randomValue(random)) : deQueueKept(queue, texts);
+    SqQueue plain = before;  // the same step on the record alone
+    ASSERT_EQ(inserting ? enQueue(plain, queue.data[before.rear]) : deQueue(plain), flag);
+    ASSERT_EQ(std::memcmp(&plain, &queue, sizeof queue), 0) << "the record as without texts";
+    wrapped += queue.rear < queue.front;
+    full += isFull(queue);
+    empty += isEmpty(queue);
+    for (std::int32_t i = 0; i < slots; ++i) {
+      const SlotDigits digits = slotDigits(texts, i);
+      ASSERT_EQ(std::string(digits.chars, digits.count), std::to_string(queue.data[i]))
+          << "slot " << i << " at step " << step;
+    }
+    ASSERT_EQ(keptListing(queue, slots, texts), recordListing(queue, slots)) << "step " << step;
+  }
+  EXPECT_GT(wrapped, 100);
+  EXPECT_GT(full, 10);
+  EXPECT_GT(empty, 10);
+}
+
+TEST(SlotTexts, MatchTheRecordOnRandomWalksAcrossTheWrap) {
+  for (const std::int32_t slots : {2, 3, 5, 17, 100}) walk(slots, 20240 + slots);
+}
+
+// The program's listing written from the texts and from the record, each after a run
+// of bytes that leaves less room in the output buffer than the elements may take.
+void expectSameBytes(std::size_t before) {
+  SqQueue queue{};
+  InitQueue(queue);
+  SlotTexts texts;
+  initSlotTexts(texts);
+  for (int k = 0; k < 120; ++k) enQueueKept(queue, texts, INT32_MIN + k);
+  for (int k = 0; k < 30; ++k) deQueueKept(queue, texts);
+  for (int k = 0; k < 30; ++k) enQueueKept(queue, texts, -7 * k);  // wraps
+  const std::string filler(before, 'x');
+
+  testing::internal::CaptureStdout();
+  writeAscii(filler.data(), filler.size());
+  writeListingLine(queue);
+  flushOutput();
+  const std::string fromRecord = testing::internal::GetCapturedStdout();
+
+  testing::internal::CaptureStdout();
+  writeAscii(filler.data(), filler.size());
+  writeText(ListingOpening);
+  writeKeptElements(queue, texts);
+  writeText(ListingClosing);
+  flushOutput();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), fromRecord);
+}
+
+TEST(SlotTexts, TheProgramsListingIsTheRecordsByteForByte) {
+  for (const std::size_t before : {std::size_t{0}, OutputBufferBytes - KeptElementsSpace,
+                                   OutputBufferBytes - 100, OutputBufferBytes}) {
+    SCOPED_TRACE(before);
+    expectSameBytes(before);
+#ifndef _WIN32  // UTF-16 goes to consoles only there
+    setOutputEncoding(Encoding::Utf16);
+    expectSameBytes(before / 2);
+    setOutputEncoding(Encoding::Gbk);
+#endif
+  }
+}
+
+}  // namespace

@@ -47,7 +47,7 @@ static int readElement(datatype& e) {
 static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) {
   if (withRing) {
     writeText(reply.alone);
-    showRing(queue);
+    showRing(queue, reply.move);
     writeText(NextMenu);
   } else {
     writeText(reply.thenMenu);
@@ -73,7 +73,7 @@ static void listChoice(const SqQueue& queue, bool withRing) {
   writeText(LineEnd);
   if (withRing) {
     writeListingLine(queue);
-    showRing(queue);
+    showRing(queue, RingMove::Count);
     writeText(NextMenu);
   } else {
     selQueue(queue);  // the listing closes with an empty line of its own

@@ -57,13 +57,15 @@ static bool fitsNarrowCells(const SqQueue& queue, std::int32_t slots) {
 // digit (5e3: 5000 to 5999); "-e" and the exponent for one from -100 down (-e4: -10000
 // to -99999). Exact values never hold an 'e', so the form marks itself.
 static void putMagnitudeBefore(char* end, datatype value) {
-  std::uint32_t m =
+  constexpr std::uint32_t powers[] = {1U,      10U,      100U,      1000U,      10000U,
+                                      100000U, 1000000U, 10000000U, 100000000U, 1000000000U};
+  const std::uint32_t m =
       value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  char exponent = '0';
-  for (; m >= 10U; m /= 10U) ++exponent;
-  end[-3] = value < 0 ? '-' : static_cast<char>('0' + m);
+  std::size_t exponent = 9;
+  while (m < powers[exponent]) --exponent;  // from the top: the widest cost least
+  end[-3] = value < 0 ? '-' : static_cast<char>('0' + m / powers[exponent]);
   end[-2] = 'e';
-  end[-1] = exponent;
+  end[-1] = static_cast<char>('0' + exponent);
 }
 
 // Marks count cells, from the one at cell on, as holding elements.

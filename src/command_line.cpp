@@ -63,7 +63,7 @@ constexpr std::string_view AmbiguousOpening = "' is ambiguous; possibilities:";
 // The longest closing part: every long option named as a candidate, " '--name'" each.
 constexpr std::size_t longestClosing() {
   std::size_t size = AmbiguousOpening.size() + TryHelp.size() - 1 + 1;  // "'" dropped, NUL
-  for (const LongOption& o : LongOptions) size += o.name.size() + 3;
+  for (std::size_t k = 0; k < std::size(LongOptions); ++k) size += LongOptions[k].name.size() + 3;
   return size;
 }
 static_assert(longestClosing() <= RefusalClosingBytes, "every candidate fits the closing");
@@ -185,19 +185,18 @@ static std::size_t append(char (&closing)[RefusalClosingBytes], std::size_t leng
 // The message of the step's refusal: for an ambiguous option, the options it may mean.
 static Refusal refusalOf(const Step& step) {
   Refusal refusal{step.opening, step.refused, {}};
-  std::size_t length = 0;
-  if (step.match.count > 1) {
-    length = append(refusal.closing, length, AmbiguousOpening);
-    for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
-      if (!step.match.candidate[k]) continue;
-      length = append(refusal.closing, length, " '");
-      length = append(refusal.closing, length, LongOptions[k].name);
-      length = append(refusal.closing, length, "'");
-    }
-    length = append(refusal.closing, length, TryHelp.substr(1));
-  } else {
-    length = append(refusal.closing, length, TryHelp);
+  if (step.match.count <= 1) {
+    append(refusal.closing, 0, TryHelp);
+    return refusal;
   }
+  std::size_t length = append(refusal.closing, 0, AmbiguousOpening);
+  for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
+    if (!step.match.candidate[k]) continue;
+    length = append(refusal.closing, length, " '");
+    length = append(refusal.closing, length, LongOptions[k].name);
+    length = append(refusal.closing, length, "'");
+  }
+  append(refusal.closing, length, TryHelp.substr(1));
   return refusal;
 }
 

@@ -14,18 +14,35 @@ enum class Action {
   Refuse,       // an argument the program does not know; nothing else is done
 };
 
-struct CommandLine {
-  Action action;        // what the program does; the first of --help and --version wins
-  bool encodingGiven;   // --encoding named the encoding of standard output
-  Encoding encoding;    // that encoding, GBK or UTF-8, when given
-  bool showRing;        // --show-ring: the ring view after every operation
-  std::int32_t slots;   // --slots: the ring's size, MaxSize unless given
-  const char* problem;  // when refused: what is wrong, for the message on standard error
-  const char* refused;  // when refused: the argument or value at fault
+// The bytes of a refusal's closing part, its NUL included: enough for every long
+// option named as a candidate of an ambiguous prefix.
+constexpr std::size_t RefusalClosingBytes = 128;
+
+// The message of a refusal, after "sqqueue: ", in three parts: what is wrong up to
+// the opening quote, the argument or value at fault as typed, and the rest, from the
+// closing quote on. The argument is kept apart so that the writer can cut it when it
+// is long; the closing part is held in the record, so that copies carry it along.
+struct Refusal {
+  const char* opening;                // "unknown option '", ...
+  const char* argument;               // the argument or value at fault
+  char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", ...
 };
 
-// Reads the arguments after the program's name, in UTF-8; refuses the whole line at
-// the first argument it does not know.
+struct CommandLine {
+  Action action;       // what the program does; the first of --help and --version wins
+  bool encodingGiven;  // --encoding named the encoding of standard output
+  Encoding encoding;   // that encoding, GBK or UTF-8, when given
+  bool showRing;       // --show-ring: the ring view after every operation
+  std::int32_t slots;  // --slots: the ring's size, MaxSize unless given
+  Refusal refusal;     // when refused: the message for standard error
+};
+
+// Reads the arguments after the program's name, in UTF-8. A long option may be
+// given by any prefix that names only it ("--slot=5", "--show"), its value after "="
+// or as the next argument; the last of a repeated option wins. The line is refused
+// at the first argument the program does not know; the encoding is then the one the
+// line names anywhere, so that the refusal is written in it, unless the refusal is of
+// --encoding's own value.
 CommandLine parseCommandLine(int argc, const char* const argv[]);
 
 // ---- the wide command line of Windows -----------------------------------------------

@@ -12,7 +12,9 @@
 static int run(int argc, const char* const argv[]) {
   const CommandLine line = parseCommandLine(argc, argv);
   if (line.action == Action::Refuse) {
-    writeErrorLine(line.problem, line.refused, "'; try 'sqqueue --help'");
+    // On Windows standard error follows standard output's encoding to pipes and files.
+    if (line.encodingGiven) setOutputEncoding(line.encoding);
+    writeErrorLine(line.refusal.opening, line.refusal.argument, line.refusal.closing);
     return 2;
   }
   const bool forPeople = line.action != Action::RunMenu;  // the help and the version

@@ -48,7 +48,7 @@ static int readElement(datatype& e) {
 static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) {
   if (withRing) {
     writeText(reply.alone);
-    showRing(queue);
+    showRing(queue, reply.move);
     writeText(NextMenu);
   } else {
     writeText(reply.thenMenu);
@@ -82,7 +82,7 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
   writeKeptElements(queue, texts);
   if (withRing) {
     writeText(ListingClosing);
-    showRing(queue);
+    showRing(queue, RingMove::Count);
     writeText(NextMenu);
   } else {
     writeText(ListingClosingThenMenu);

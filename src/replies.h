@@ -3,6 +3,7 @@
 #ifndef SQQUEUE_REPLIES_H
 #define SQQUEUE_REPLIES_H
 
+#include "ring_view.h"
 #include "stream_io.h"
 #include "text_encoding.h"
 #include "texts.h"
@@ -12,6 +13,7 @@
 struct Reply {
   TextRef alone;     // the outcome; the ring view and NextMenu follow it
   TextRef thenMenu;  // the outcome, then NextMenu
+  RingMove move;     // the arithmetic that the ring view shows for it
 };
 
 // The empty line that ends a choice's output, and the next menu.
@@ -20,11 +22,11 @@ inline constexpr auto NextMenu = joinTexts(LineEnd, MenuText);
 namespace replies_detail {
 
 // The reply whose alone form is the text Alone, a constant of static storage.
-template <const auto& Alone>
+template <const auto& Alone, RingMove Move>
 struct ReplyOf {
   static constexpr auto thenMenu = joinTexts(Alone, NextMenu);
   static_assert(sizeof thenMenu.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
-  static constexpr Reply reply{refOf(Alone), refOf(thenMenu)};
+  static constexpr Reply reply{refOf(Alone), refOf(thenMenu), Move};
 };
 
 inline constexpr auto InsertRefusedLine = joinTexts(InsertRefusedText, LineEnd);
@@ -40,19 +42,25 @@ inline constexpr auto InsertRefusedThenMenu = joinTexts(InsertRefusedText, NextM
 
 // The outcomes of choices 1, 2, 4 and 5. Those of 2, 4 and 5 open with the line end
 // that answers the choice; an insert's follow its prompt and the element typed.
-inline constexpr Reply InsertDoneReply = replies_detail::ReplyOf<InsertDoneText>::reply;
+inline constexpr Reply InsertDoneReply =
+    replies_detail::ReplyOf<InsertDoneText, RingMove::Insert>::reply;
 // The refusal has no line end of its own: the menu follows it on the next line, and
 // a ring view needs the line end before it.
 inline constexpr Reply InsertRefusedReply{refOf(replies_detail::InsertRefusedLine),
-                                          refOf(replies_detail::InsertRefusedThenMenu)};
+                                          refOf(replies_detail::InsertRefusedThenMenu),
+                                          RingMove::FullCheck};
 inline constexpr Reply RemoveDoneReply =
-    replies_detail::ReplyOf<replies_detail::RemoveDoneLine>::reply;
+    replies_detail::ReplyOf<replies_detail::RemoveDoneLine, RingMove::Remove>::reply;
 inline constexpr Reply RemoveRefusedReply =
-    replies_detail::ReplyOf<replies_detail::RemoveRefusedLine>::reply;
-inline constexpr Reply FullReply = replies_detail::ReplyOf<replies_detail::FullLine>::reply;
-inline constexpr Reply NotFullReply = replies_detail::ReplyOf<replies_detail::NotFullLine>::reply;
-inline constexpr Reply EmptyReply = replies_detail::ReplyOf<replies_detail::EmptyLine>::reply;
-inline constexpr Reply NotEmptyReply = replies_detail::ReplyOf<replies_detail::NotEmptyLine>::reply;
+    replies_detail::ReplyOf<replies_detail::RemoveRefusedLine, RingMove::EmptyCheck>::reply;
+inline constexpr Reply FullReply =
+    replies_detail::ReplyOf<replies_detail::FullLine, RingMove::FullCheck>::reply;
+inline constexpr Reply NotFullReply =
+    replies_detail::ReplyOf<replies_detail::NotFullLine, RingMove::FullCheck>::reply;
+inline constexpr Reply EmptyReply =
+    replies_detail::ReplyOf<replies_detail::EmptyLine, RingMove::EmptyCheck>::reply;
+inline constexpr Reply NotEmptyReply =
+    replies_detail::ReplyOf<replies_detail::NotEmptyLine, RingMove::EmptyCheck>::reply;
 
 // The texts that lead into a read: after an invalid choice, the menu again; after the
 // choice 1, the element's prompt; after an element refused, its reason and the prompt.

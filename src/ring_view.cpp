@@ -4,6 +4,7 @@
 
 #include "decimal.h"
 #include "stream_io.h"
+#include "texts.h"
 
 // ---- the blank grids ----------------------------------------------------------------
 
@@ -36,19 +37,35 @@ constexpr RingGrid<ValueWidth> blankGrid() {
 
 constexpr RingGrid<3> NarrowGrid = blankGrid<3>();  // values -99 to 999, 10 to a row
 constexpr RingGrid<11> WideGrid = blankGrid<11>();  // any value, 5 to a row
+static_assert(RingGrid<3>::Columns == NarrowColumns && RingGrid<11>::Columns == WideColumns);
+static_assert(RingGrid<3>::Stride == 8 && RingGrid<11>::Stride == 16, "as RingViewCapacity says");
 constexpr std::int32_t NarrowLow = -99;
 constexpr std::int32_t NarrowHigh = 999;
-static_assert(sizeof WideGrid.cells + sizeof "[RING] front=99 rear=99 count=99\n" - 1 ==
-              RingViewCapacity);
 
 // ---- the view -----------------------------------------------------------------------
 
-// Whether every value in the first slots slots fits a narrow cell.
+// Whether every value in the first slots slots fits a narrow cell exactly.
 static bool fitsNarrowCells(const SqQueue& queue, std::int32_t slots) {
   for (std::int32_t i = 0; i < slots; ++i) {
     if (queue.data[i] < NarrowLow || queue.data[i] > NarrowHigh) return false;
   }
   return true;
+}
+
+// Writes the order of magnitude of a value that a narrow cell cannot hold, in the 3
+// characters before end: "De" and the exponent for a value from 1000 up, D its first
+// digit (5e3: 5000 to 5999); "-e" and the exponent for one from -100 down (-e4: -10000
+// to -99999). Exact values never hold an 'e', so the form marks itself.
+static void putMagnitudeBefore(char* end, datatype value) {
+  constexpr std::uint32_t powers[] = {1U,      10U,      100U,      1000U,      10000U,
+                                      100000U, 1000000U, 10000000U, 100000000U, 1000000000U};
+  const std::uint32_t m =
+      value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t exponent = 9;
+  while (m < powers[exponent]) --exponent;  // from the top: the widest cost least
+  end[-3] = value < 0 ? '-' : static_cast<char>('0' + m / powers[exponent]);
+  end[-2] = 'e';
+  end[-1] = static_cast<char>('0' + exponent);
 }
 
 // Marks count cells, from the one at cell on, as holding elements.
@@ -65,7 +82,13 @@ static char* putCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue, st
   std::memcpy(out, grid.cells, size * stride);
   out[size * stride - 1] = '\n';  // the last cell ends its row
   for (std::size_t i = 0; i < size; ++i) {
-    putDecimalBefore(out + (i + 1) * stride - 1, queue.data[i]);
+    char* const end = out + (i + 1) * stride - 1;
+    const datatype value = queue.data[i];
+    if (ValueWidth == 3 && (value < NarrowLow || value > NarrowHigh)) {
+      putMagnitudeBefore(end, value);
+    } else {
+      putDecimalBefore(end, value);
+    }
   }
   // The elements run from front to the end of the ring, then on from slot 0.
   const std::int32_t firstRun = count < slots - queue.front ? count : slots - queue.front;
@@ -85,18 +108,68 @@ static char* putText(char* out, const char (&text)[N]) {
 
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out) {
   const std::int32_t count = countOf(queue, slots);
-  char* end = fitsNarrowCells(queue, slots) ? putCells(NarrowGrid, queue, slots, count, out)
-                                            : putCells(WideGrid, queue, slots, count, out);
+  const bool wide = slots <= WideSlotsMost && !fitsNarrowCells(queue, slots);
+  char* end = wide ? putCells(WideGrid, queue, slots, count, out)
+                   : putCells(NarrowGrid, queue, slots, count, out);
   end = putDecimal(putText(end, "[RING] front="), queue.front);
   end = putDecimal(putText(end, " rear="), queue.rear);
   end = putDecimal(putText(end, " count="), count);
-  *end++ = '\n';
   return static_cast<std::size_t>(end - out);
+}
+
+// ---- the arithmetic -----------------------------------------------------------------
+
+// "(a + 1) % slots = b" at out; returns the end.
+static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t b) {
+  char* end = putText(putDecimal(putText(out, "("), a), " + 1) % ");
+  return putDecimal(putText(putDecimal(end, slots), " = "), b);
+}
+
+RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move) {
+  RingArithmetic a{refOf(RingInsertLabel), {}, 0, refOf(LineEnd)};
+  // Where the index that an insert or a removal moved stood before it, around the ring.
+  const std::int32_t moved = move == RingMove::Insert ? queue.rear : queue.front;
+  const std::int32_t previous = (moved + slots - 1) % slots;
+  const std::int32_t next = (queue.rear + 1) % slots;
+  char* end = a.formula;
+  switch (move) {
+    case RingMove::Insert:
+      end = putStep(putText(end, "rear = "), previous, slots, queue.rear);
+      break;
+    case RingMove::Remove:
+      a.label = refOf(RingRemoveLabel);
+      end = putStep(putText(end, "front = "), previous, slots, queue.front);
+      break;
+    case RingMove::FullCheck:
+      a.label = refOf(next == queue.front ? RingFullLabel : RingNotFullLabel);
+      a.verdict = next == queue.front ? refOf(RingEqualsFront) : refOf(RingDiffersFromFront);
+      end = putStep(end, queue.rear, slots, next);
+      break;
+    case RingMove::EmptyCheck:
+      a.label = refOf(queue.rear == queue.front ? RingEmptyLabel : RingNotEmptyLabel);
+      a.verdict = queue.rear == queue.front ? refOf(RingEqualsFront) : refOf(RingDiffersFromFront);
+      end = putDecimal(putText(end, "rear = "), queue.rear);
+      break;
+    case RingMove::Count:
+      a.label = refOf(RingCountLabel);
+      end = putDecimal(putText(putDecimal(putText(end, "count = ("), queue.rear), " - "),
+                       queue.front);
+      end = putDecimal(putText(putDecimal(putText(end, " + "), slots), ") % "), slots);
+      end = putDecimal(putText(end, " = "), countOf(queue, slots));
+      break;
+  }
+  a.formulaSize = static_cast<std::size_t>(end - a.formula);
+  return a;
 }
 
 static_assert(RingViewCapacity <= OutputBufferBytes, "a view goes to the buffer at once");
 
-void showRing(SqQueue queue) {
+void showRing(SqQueue queue, RingMove move) {
   char text[RingViewCapacity];
-  writeAscii(text, formatRing(queue, ringSize(), text));
+  const std::int32_t slots = ringSize();
+  writeAscii(text, formatRing(queue, slots, text));
+  const RingArithmetic arithmetic = arithmeticOf(queue, slots, move);
+  writeText(arithmetic.label);
+  writeAscii(arithmetic.formula, arithmetic.formulaSize);
+  writeText(arithmetic.verdict);
 }

@@ -1,13 +1,21 @@
 // The ring view: the slots of the ring in index order, then the status line
-// "[RING] front=F rear=R count=N", so that a learner sees where the indices stand.
+// "[RING] front=F rear=R count=N" and the arithmetic of the move just made, so that a
+// learner sees where the indices stand and why.
 //
 // A cell is the slot's two-digit index, its position mark ('F' front, 'R' rear, '='
 // both, as in an empty queue), its element mark ('*' where an element is, blank where
-// the slot is free) and the slot's value, right-aligned: "97F* 98". While every value
-// in the ring fits 3 characters (-99 to 999) the values take 3 columns and the cells
-// go 10 to a row; otherwise 11 columns, which hold any value, and 5 to a row. A bar
-// stands between cells, and a row takes 79 columns, so that 100 slots, the status
-// line and the menu fit one 80x24 screen.
+// the slot is free) and the slot's value, right-aligned, all packed: "97F* 98". A bar
+// stands between cells, and a full row takes 79 columns.
+//
+// The view, the result line above it, the empty line and the menu below it, and an
+// insert's prompt line fit one 80x24 screen for every ring size and every value:
+//   - narrow cells, 3 columns of value, 10 to a row, while every value fits (-99 to
+//     999): 10 rows for 100 slots;
+//   - wide cells, 11 columns, which hold any value, 5 to a row, when a value does not
+//     fit and the ring has at most WideSlotsMost slots;
+//   - otherwise narrow cells in which a value that does not fit shows its order of
+//     magnitude in 3 characters: "5e3" for 5000 to 5999, "-e4" for -10000 to -99999.
+//     The listing (choice 3) gives every value exactly.
 #ifndef SQQUEUE_RING_VIEW_H
 #define SQQUEUE_RING_VIEW_H
 
@@ -15,19 +23,64 @@
 #include <cstdint>
 
 #include "sq_queue.h"
+#include "text_encoding.h"
 
 constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars included
 
-// The bytes of the longest view: 100 wide cells, each with its bar or line end, 16
-// bytes, and "[RING] front=99 rear=99 count=99\n".
-constexpr std::size_t RingViewCapacity =
-    static_cast<std::size_t>(MaxSize) * 16 + (sizeof("[RING] front=99 rear=99 count=99\n") - 1);
+// The rows of slots that one 24-row screen leaves: besides the view it shows an
+// insert's prompt line, the result line, the status line, the empty line and the menu
+// of 9 lines, its prompt last.
+constexpr std::int32_t ScreenRows = 24;
+constexpr std::int32_t RingRowsMost = ScreenRows - (1 + 1 + 1 + 1 + 9);
 
-// Writes the view of a queue in a ring of slots slots to out, which holds
-// RingViewCapacity bytes, and returns how many bytes it wrote. Reads the record only.
+constexpr std::int32_t NarrowColumns = 10;  // narrow cells to a row
+constexpr std::int32_t WideColumns = 5;     // wide cells to a row
+constexpr std::int32_t WideSlotsMost = RingRowsMost * WideColumns;
+static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
+
+// The bytes of the longest grid and status line, before the arithmetic: 100 narrow
+// cells (8 bytes each, with its bar or line end) or WideSlotsMost wide ones (16
+// bytes), and "[RING] front=99 rear=99 count=99".
+constexpr std::size_t RingViewCapacity =
+    (static_cast<std::size_t>(MaxSize) * 8 > static_cast<std::size_t>(WideSlotsMost) * 16
+         ? static_cast<std::size_t>(MaxSize) * 8
+         : static_cast<std::size_t>(WideSlotsMost) * 16) +
+    (sizeof("[RING] front=99 rear=99 count=99") - 1);
+
+// Writes the slots' rows and the status line, without its line end, of a queue in a
+// ring of slots slots to out, which holds RingViewCapacity bytes, and returns how many
+// bytes it wrote. Reads the record only.
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
 
-// Writes the ring view of the queue, in the ring of ringSize() slots, to standard output.
-void showRing(SqQueue queue);
+// ---- the arithmetic of a move --------------------------------------------------------
+
+// The move whose arithmetic the status line ends with.
+enum class RingMove {
+  Insert,      // an element went in: rear = (rear + 1) % N
+  Remove,      // the oldest went out: front = (front + 1) % N
+  FullCheck,   // choice 4, or an insert refused: (rear + 1) % N against front
+  EmptyCheck,  // choice 5, or a removal refused: rear against front
+  Count,       // choice 3: count = (rear - front + N) % N
+};
+
+// The longest formula: "count = (99 - 99 + 100) % 100 = 99".
+constexpr std::size_t FormulaCapacity = sizeof("count = (99 - 99 + 100) % 100 = 99") - 1;
+
+// What the status line ends with, in three parts: a text that names the move or what
+// it found ("  入队："), the formula with the ring's numbers in ASCII, and a text that
+// says what the formula shows and ends the line.
+struct RingArithmetic {
+  TextRef label;                  // the move or its verdict, behind two blanks
+  char formula[FormulaCapacity];  // the formula with the real numbers, ASCII
+  std::size_t formulaSize;        // bytes of formula
+  TextRef verdict;                // "，等于 front\n", "，不等于 front\n" or "\n"
+};
+
+// The arithmetic of move, made on a ring of slots slots, as the queue stands after it.
+RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move);
+
+// Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
+// standard output.
+void showRing(SqQueue queue, RingMove move);
 
 #endif  // SQQUEUE_RING_VIEW_H

@@ -47,12 +47,29 @@ inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ "
 
 // ---- the queue's views --------------------------------------------------------------
 
-// What the marks of the ring view mean, written once, before the first menu.
+// What the ring view shows, written once, before the first menu. Each line fits 79
+// columns, a Chinese character taking two.
 inline constexpr auto RingLegend = encodeText(
-    u8"[RING] 图例：每格是“槽号 位置 元素 值”，格间以 | 分隔；槽之后是状态行。\n"
-    u8"[RING] 位置：F = front（队头），R = rear（下次插入的槽，总是空闲），\n"
-    u8"[RING]       = 表示 front 与 rear 同槽（队空）。\n"
-    u8"[RING] 元素：* 表示存有元素的槽；其余是空闲槽，出队后的槽为 0。\n");
+    u8"[RING] 图例：每格紧挨着写槽号、位置标记、元素标记和值，格间用 | 隔开，\n"
+    u8"[RING] 如“05 *-21”：05 号槽，不是 front 也不是 rear，存有元素，值为 -21。\n"
+    u8"[RING] 位置标记：F 是 front（队头），R 是 rear（下次入队的槽），\n"
+    u8"[RING] = 是 front 与 rear 同槽（队空）。元素标记：* 表示槽中存有元素。\n"
+    u8"[RING] 空闲的槽都显示 0：开始时全为 0，出队时清 0。总有一个槽空着（R），\n"
+    u8"[RING] 所以 N 个槽的环最多存 N - 1 个元素。槽多而值太宽时只显示数量级：\n"
+    u8"[RING] 5e3 是 5000 到 5999，-e4 是 -10000 到 -99999；确切的值见选择 3。\n"
+    u8"[RING] 状态行末尾是这一步的算术：N 是槽数，% 是取余。\n");
+
+// The status line's arithmetic: what the move was or what it found, behind the
+// status, and what the formula after it shows, with the line end.
+inline constexpr auto RingInsertLabel = encodeText(u8"  入队：");
+inline constexpr auto RingRemoveLabel = encodeText(u8"  出队：");
+inline constexpr auto RingFullLabel = encodeText(u8"  队满：");
+inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：");
+inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：");
+inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：");
+inline constexpr auto RingCountLabel = encodeText(u8"  个数：");
+inline constexpr auto RingEqualsFront = encodeText(u8"，等于 front\n");
+inline constexpr auto RingDiffersFromFront = encodeText(u8"，不等于 front\n");
 
 // ---- the command line ---------------------------------------------------------------
 

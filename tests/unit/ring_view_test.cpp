@@ -1,6 +1,8 @@
-// The ring view: narrow cells ten to a row while every value fits three characters,
-// wide cells five to a row otherwise; front, rear and the occupied slots marked across
-// the wrap; a smaller ring shows its own slots only; no row wider than 79 columns.
+// The ring view: narrow cells ten to a row while every value fits three characters;
+// wide cells five to a row for a wider value while the ring has few slots; narrow
+// cells with a value's order of magnitude when it has more; front, rear and the
+// occupied slots marked across the wrap; every ring size on one 80x24 screen; and the
+// arithmetic of every move with the ring's own size.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,30 +11,73 @@
 #include <type_traits>
 #include <vector>
 
+#include "encoding.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
 
 // The view takes a copy of the record, so it cannot reach the caller's queue.
-static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue)>);
+static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue, RingMove)>);
 
 namespace {
 
-std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize) {
+constexpr datatype Lowest = std::numeric_limits<datatype>::min();
+constexpr datatype Highest = std::numeric_limits<datatype>::max();
+
+std::string utf8Of(const TextRef& text) {
+  const auto form = static_cast<std::size_t>(Encoding::Utf8);
+  return std::string(text.forms + form * text.stride, text.size[form]);
+}
+
+// The status line's end after move, as the program writes it in UTF-8.
+std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move) {
+  const RingArithmetic a = arithmeticOf(queue, slots, move);
+  return utf8Of(a.label) + std::string(a.formula, a.formulaSize) + utf8Of(a.verdict);
+}
+
+// The lines of the view, the status line ending with the arithmetic of move.
+std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize,
+                                   RingMove move = RingMove::Count) {
   char text[RingViewCapacity];
-  std::istringstream view(std::string(text, formatRing(queue, slots, text)));
+  std::istringstream view(std::string(text, formatRing(queue, slots, text)) +
+                          arithmeticLine(queue, slots, move));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
 }
 
-// A queue built by the given inserts of value, then removals, then inserts of more.
+// The columns a line takes on a terminal: two for each character beyond ASCII (all of
+// the view's are Chinese characters or full-width punctuation).
+std::size_t columnsOf(const std::string& line) {
+  std::size_t columns = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      ++columns;
+    } else if (byte >= 0xC0) {
+      columns += 2;
+    }
+  }
+  return columns;
+}
+
+// A queue built by the given inserts of value, then removals, then inserts of more, in
+// the ring of ringSize() slots.
 SqQueue queueOf(int inserts, datatype value, int removals, const std::vector<datatype>& more) {
   SqQueue queue{};
   InitQueue(queue);
   for (int k = 0; k < inserts; ++k) enQueue(queue, value);
   for (int k = 0; k < removals; ++k) deQueue(queue);
   for (const datatype v : more) enQueue(queue, v);
+  return queue;
+}
+
+// A record with the given indices and every slot holding value.
+SqQueue recordOf(std::int32_t front, std::int32_t rear, datatype value = 0) {
+  SqQueue queue{};
+  queue.front = front;
+  queue.rear = rear;
+  for (datatype& slot : queue.data) slot = value;
   return queue;
 }
 
@@ -44,50 +89,89 @@ TEST(RingView, NarrowValuesShowAHundredSlotsInTenRows) {
             "00 *600|01R   0|02    0|03    0|04    0|05    0|06    0|07    0|08    0|09    0");
   EXPECT_EQ(lines[9],
             "90    0|91    0|92    0|93    0|94    0|95    0|96    0|97F*  5|98 *  5|99 *500");
-  EXPECT_EQ(lines[10], "[RING] front=97 rear=1 count=4");
+  EXPECT_EQ(lines[10], "[RING] front=97 rear=1 count=4  个数：count = (1 - 97 + 100) % 100 = 4");
   for (int row = 1; row < 9; ++row) {
     EXPECT_EQ(lines[row].find('*'), std::string::npos) << "row " << row << " is free";
   }
   // Empty where it stands: front and rear share slot 40; removed slots read 0.
   const std::vector<std::string> empty = viewLines(queueOf(40, -3, 40, {}));
   EXPECT_EQ(empty[4].substr(0, 8), "40=   0|");
-  EXPECT_EQ(empty[10], "[RING] front=40 rear=40 count=0");
+  EXPECT_EQ(empty[10].substr(0, 32), "[RING] front=40 rear=40 count=0 ");
 }
 
-TEST(RingView, AnyValueWiderThanThreeCharactersWidensEveryCell) {
-  struct WidthCase {
-    std::vector<datatype> values;
-    std::size_t rows;  // of slots, the status line not counted
+TEST(RingView, WideCellsWhileTheirRowsFitOrdersOfMagnitudeBeyond) {
+  struct LayoutCase {
+    std::int32_t slots;
+    datatype value;     // in slot 1, every other slot holding 0
+    std::size_t rows;   // of slots, the status line not counted
+    std::string cell1;  // slot 1's cell as shown, its bar included
   };
-  const WidthCase cases[] = {
-      {{-99, 999}, 10}, {{-100}, 20}, {{1000}, 20}, {{std::numeric_limits<datatype>::max()}, 20}};
-  for (const WidthCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "first value " << c.values[0]);
-    EXPECT_EQ(viewLines(queueOf(0, 0, 0, c.values)).size(), c.rows + 1);
+  const LayoutCase cases[] = {
+      {100, -99, 10, "01  -99|"},
+      {100, 999, 10, "01  999|"},
+      {2, 1000, 1, "01         1000\n"},
+      {WideSlotsMost, -100, 11, "01         -100|"},
+      {WideSlotsMost, Lowest, 11, "01  -2147483648|"},
+      {WideSlotsMost + 1, -100, 6, "01  -e2|"},
+      {WideSlotsMost + 1, 999, 6, "01  999|"},
+      {100, 1000, 10, "01  1e3|"},
+      {100, Highest, 10, "01  2e9|"},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.slots << " slots, value " << c.value);
+    SqQueue queue = recordOf(0, 0);
+    queue.data[1] = c.value;
+    char text[RingViewCapacity];
+    const std::string view(text, formatRing(queue, c.slots, text));
+    EXPECT_EQ(viewLines(queue, c.slots).size(), c.rows + 1);
+    const std::size_t start = view.find("01");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(view.substr(start, c.cell1.size()), c.cell1);
   }
-  // A removed element is gone, but a wide value in a free slot still shows.
-  SqQueue stale = queueOf(0, 0, 0, {1, 2});
-  stale.data[50] = 123456;
-  const std::vector<std::string> lines = viewLines(stale);
-  ASSERT_EQ(lines.size(), 21U);
-  EXPECT_EQ(lines[10].substr(0, 16), "50       123456|");
 }
 
-TEST(RingView, WidestValuesKeepEveryRowWithinSeventyNineColumns) {
-  const SqQueue full = queueOf(99, std::numeric_limits<datatype>::min(), 0, {});
-  const std::vector<std::string> lines = viewLines(full);
-  ASSERT_EQ(lines.size(), 21U);
-  EXPECT_EQ(lines[0],
-            "00F*-2147483648|01 *-2147483648|02 *-2147483648|03 *-2147483648|04 *-2147483648");
-  EXPECT_EQ(lines[19],
-            "95 *-2147483648|96 *-2147483648|97 *-2147483648|98 *-2147483648|99R           0");
-  EXPECT_EQ(lines[20], "[RING] front=0 rear=99 count=99");
-  for (const std::string& line : lines) EXPECT_LE(line.size(), RingRowWidth) << line;
-  // Two digits in each of front, rear and count fill the capacity to the byte.
-  const SqQueue widest = queueOf(99, std::numeric_limits<datatype>::min(), 99,
-                                 std::vector<datatype>(99, std::numeric_limits<datatype>::min()));
+TEST(RingView, ValuesTooWideForANarrowCellShowTheirOrderOfMagnitude) {
+  const struct {
+    datatype value;
+    const char* shown;
+  } cases[] = {
+      {1000, "1e3"},   {1999, "1e3"},    {9999, "9e3"}, {10000, "1e4"}, {54321, "5e4"},
+      {999999, "9e5"}, {Highest, "2e9"}, {-100, "-e2"}, {-999, "-e2"},  {-1000, "-e3"},
+      {-99999, "-e4"}, {Lowest, "-e9"},  {-99, "-99"},  {999, "999"},   {0, "  0"},
+  };
+  for (const auto& c : cases) {
+    SqQueue queue = recordOf(0, 0);
+    queue.data[0] = c.value;
+    EXPECT_EQ(viewLines(queue).front().substr(0, 8), std::string("00=") + " " + c.shown + "|")
+        << c.value;
+  }
+}
+
+TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
+  // Rows besides the view: an insert's prompt, the result, the empty line, the menu.
+  constexpr std::size_t otherRows = 1 + 1 + 1 + 9;
+  const datatype values[] = {0, 999, -100, 1000, Highest, Lowest};
+  const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
+                            RingMove::EmptyCheck, RingMove::Count};
+  for (std::int32_t slots = MinRingSize; slots <= MaxSize; ++slots) {
+    for (const datatype value : values) {
+      // The indices at their widest: front and rear two digits apart, count too.
+      const std::int32_t rear = slots > 10 ? slots - 1 : slots - 2;
+      for (const RingMove move : moves) {
+        const std::vector<std::string> lines = viewLines(recordOf(0, rear, value), slots, move);
+        SCOPED_TRACE(testing::Message() << slots << " slots, value " << value);
+        EXPECT_LE(lines.size() + otherRows, static_cast<std::size_t>(ScreenRows));
+        for (const std::string& line : lines) EXPECT_LE(columnsOf(line), RingRowWidth) << line;
+      }
+    }
+  }
+}
+
+TEST(RingView, LongestViewFillsTheCapacity) {
+  // The widest grid: WideSlotsMost wide cells; two digits in front, rear and count.
   char text[RingViewCapacity];
-  EXPECT_EQ(formatRing(widest, MaxSize, text), RingViewCapacity);
+  EXPECT_EQ(formatRing(recordOf(10, 20, Lowest), WideSlotsMost, text), RingViewCapacity);
+  EXPECT_EQ(arithmeticOf(recordOf(99, 98), MaxSize, RingMove::Count).formulaSize, FormulaCapacity);
 }
 
 TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
@@ -97,7 +181,7 @@ TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
     const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}), 5);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "00 *  8|01 *  9|02R   0|03F*  1|04 *  7");
-    EXPECT_EQ(lines[1], "[RING] front=3 rear=2 count=4");
+    EXPECT_EQ(lines[1].substr(0, 30), "[RING] front=3 rear=2 count=4 ");
   }
   {
     const RingSizeForTest ring(12);
@@ -110,6 +194,39 @@ TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
     const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}), 7);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "05            0|06            0");
+  }
+}
+
+TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
+  using M = RingMove;
+  const struct {
+    std::int32_t slots, front, rear;
+    RingMove move;
+    std::string line;  // after "[RING] front=F rear=R count=C"
+  } cases[] = {
+      {100, 0, 42, M::Insert, "  入队：rear = (41 + 1) % 100 = 42"},
+      {100, 5, 0, M::Insert, "  入队：rear = (99 + 1) % 100 = 0"},
+      {5, 0, 1, M::Insert, "  入队：rear = (0 + 1) % 5 = 1"},
+      {100, 42, 50, M::Remove, "  出队：front = (41 + 1) % 100 = 42"},
+      {3, 0, 1, M::Remove, "  出队：front = (2 + 1) % 3 = 0"},
+      {5, 0, 4, M::FullCheck, "  队满：(4 + 1) % 5 = 0，等于 front"},
+      {5, 3, 2, M::FullCheck, "  队满：(2 + 1) % 5 = 3，等于 front"},
+      {5, 0, 3, M::FullCheck, "  未满：(3 + 1) % 5 = 4，不等于 front"},
+      {100, 7, 7, M::FullCheck, "  未满：(7 + 1) % 100 = 8，不等于 front"},
+      {100, 7, 7, M::EmptyCheck, "  队空：rear = 7，等于 front"},
+      {5, 1, 0, M::EmptyCheck, "  未空：rear = 0，不等于 front"},
+      {100, 97, 1, M::Count, "  个数：count = (1 - 97 + 100) % 100 = 4"},
+      {2, 0, 1, M::Count, "  个数：count = (1 - 0 + 2) % 2 = 1"},
+      {2, 1, 1, M::Count, "  个数：count = (1 - 1 + 2) % 2 = 0"},
+  };
+  for (const auto& c : cases) {
+    const SqQueue queue = recordOf(c.front, c.rear);
+    EXPECT_EQ(arithmeticLine(queue, c.slots, c.move), c.line + "\n");
+    const std::string status = viewLines(queue, c.slots, c.move).back();
+    const std::string start = "[RING] front=" + std::to_string(c.front) +
+                              " rear=" + std::to_string(c.rear) +
+                              " count=" + std::to_string(countOf(queue, c.slots));
+    EXPECT_EQ(status, start + c.line);
   }
 }
 

@@ -51,6 +51,15 @@ int main() {
   PRINT(InvalidElementThenPrompt);
   PRINT(ElementOutOfRangeThenPrompt);
   PRINT(RingLegend);
+  PRINT(RingInsertLabel);
+  PRINT(RingRemoveLabel);
+  PRINT(RingFullLabel);
+  PRINT(RingNotFullLabel);
+  PRINT(RingEmptyLabel);
+  PRINT(RingNotEmptyLabel);
+  PRINT(RingCountLabel);
+  PRINT(RingEqualsFront);
+  PRINT(RingDiffersFromFront);
   PRINT(HelpText);
   PRINT(VersionText);
   return std::fflush(stdout) == 0 ? 0 : 1;

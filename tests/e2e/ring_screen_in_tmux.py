@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""The ring view on one screen, as a learner sees it in an 80x24 terminal (tmux; the
+Windows build in Wine's console there, 80x25): after each answer, the result line,
+slot 00's row, the status line with its arithmetic and the next prompt are all on
+the screen, and no row is wider than the terminal. Values of every width go into
+the ring of 100, and the widest into a ring of 5 until it is full, then choice 4."""
+
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import harness
+
+SKIPPED = 77
+PROMPT = "选择内容："
+
+
+def tmux(socket, *arguments):
+    return subprocess.run(["tmux", "-u", "-L", socket, *arguments], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def visible(socket):
+    """The rows on screen now, blanks at their ends dropped."""
+    return [line.rstrip() for line in tmux(socket, "capture-pane", "-p").rstrip("\n").split("\n")]
+
+
+def wait_for(socket, status, seconds):
+    """Waits until the screen shows a status line that starts with status and ends
+    with the prompt; returns the rows, or None."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        rows = visible(socket)
+        if rows and rows[-1].endswith(PROMPT) and any(r.startswith(status) for r in rows):
+            return rows
+        time.sleep(0.1)
+    return None
+
+
+def screen_failures(rows, result, status, arithmetic):
+    """What the screen lacks of the result, slot 00, the status and the prompt. A
+    status line wider than the terminal would not end with its arithmetic."""
+    failures = []
+    if not any(r.strip().startswith(result) for r in rows):
+        failures.append(f"no result line {result!r}")
+    if not any(r.startswith("00") for r in rows):
+        failures.append("no row of slot 00")
+    if not any(r.startswith(status) and r.endswith(arithmetic) for r in rows):
+        failures.append(f"no status line {status!r} ending {arithmetic!r}")
+    if not rows[-1].endswith(PROMPT):
+        failures.append("the prompt is not the last row")
+    return failures
+
+
+def session(args, environment, height, arguments, steps, seconds):
+    """Runs the program in a terminal of height rows, types each step's answers and
+    checks the screen after it. Returns what failed."""
+    socket = f"sqqueue-ring-{os.getpid()}-{len(arguments)}"
+    folder = tempfile.mkdtemp()
+    settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
+    command = shlex.join(harness.command(args, "--show-ring", *arguments))
+    failures = []
+    try:
+        tmux(socket, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(height),
+             f"env {settings} {command}; sleep 60")
+        if wait_for(socket, "[INFO]", seconds) is None:
+            return ["no menu at the start:\n" + "\n".join(visible(socket))]
+        for typed, result, status, arithmetic in steps:
+            for answer in typed:
+                tmux(socket, "send-keys", "-l", "--", answer)  # "-2147483648" is no flag
+                tmux(socket, "send-keys", "Enter")
+                time.sleep(0.2)
+            rows = wait_for(socket, status, seconds) or visible(socket)
+            wrong = screen_failures(rows, result, status, arithmetic)
+            if wrong:
+                failures.append(f"after {typed}: " + "; ".join(wrong) + "\n" + "\n".join(rows))
+                break
+        tmux(socket, "send-keys", "0", "Enter")
+    finally:
+        subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
+        shutil.rmtree(folder)
+    return failures
+
+
+def main():
+    args = harness.arguments(__doc__)
+    try:
+        subprocess.run(["tmux", "-V"], check=True, capture_output=True)
+    except (FileNotFoundError, subprocess.CalledProcessError):
+        print("tmux is not installed")
+        return SKIPPED
+    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
+    for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
+        if key in os.environ:
+            environment[key] = os.environ[key]
+    height = 25 if args.emulator else 24
+    seconds = harness.timeout(args, 10)
+    done = "[INFO] 队列插入成功"
+    hundred = []  # every width of value, one insert each, into the ring of 100
+    for k, value in enumerate(["1000", "-2147483648", "7", "-99", "12345", "2147483647"]):
+        hundred.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
+                        f"rear = ({k} + 1) % 100 = {k + 1}"))
+    hundred.append((["3"], "[SELECT] 队列列表：", "[RING] front=0 rear=6 count=6",
+                    "count = (6 - 0 + 100) % 100 = 6"))
+    five = []  # the widest values into a ring of 5, until it is full and refuses
+    for k, value in enumerate(["-2147483648", "2147483647", "-2147483648", "-1000000000"]):
+        five.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
+                     f"rear = ({k} + 1) % 5 = {k + 1}"))
+    five.append((["1", "-2147483648"], "[INFO] 队列插入失败（队满）",
+                 "[RING] front=0 rear=4 count=4", "(4 + 1) % 5 = 0，等于 front"))
+    five.append((["4"], "[SELECT] 队满", "[RING] front=0 rear=4 count=4",
+                 "(4 + 1) % 5 = 0，等于 front"))
+    failed = 0
+    for name, arguments, steps in [("the ring of 100, values of every width", [], hundred),
+                                   ("a full ring of 5, the widest values", ["--slots=5"], five)]:
+        failed += harness.report(name, session(args, environment, height, arguments, steps,
+                                               seconds))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

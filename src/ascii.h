@@ -1,5 +1,5 @@
-// Comparing names without regard to case, for ASCII letters only: the result is the
-// same under every locale.
+// Comparing names: without regard to case, for ASCII letters only, so that the result
+// is the same under every locale; and by their beginnings.
 #ifndef SQQUEUE_ASCII_H
 #define SQQUEUE_ASCII_H
 
@@ -16,6 +16,12 @@ constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
   }
   return true;
+}
+
+// Whether text begins with prefix. Unlike std::string_view::substr, nothing here can
+// throw, so no build, optimised or not, needs the C++ runtime's exceptions.
+constexpr bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && std::string_view(text.data(), prefix.size()) == prefix;
 }
 
 #endif  // SQQUEUE_ASCII_H

@@ -58,6 +58,7 @@ constexpr LongOption LongOptions[] = {
 };
 
 constexpr std::string_view TryHelp = "'; try 'sqqueue --help'";
+constexpr std::string_view TryHelpAfterQuote = TryHelp.substr(1);  // made at compile time
 constexpr std::string_view AmbiguousOpening = "' is ambiguous; possibilities:";
 
 // The longest closing part: every long option named as a candidate, " '--name'" each.
@@ -84,7 +85,7 @@ static Match matchLongOption(const char* argument) {
   const std::size_t equals = name.find('=');
   if (equals != std::string_view::npos) {
     match.value = argument + equals + 1;
-    name = name.substr(0, equals);
+    name = std::string_view(argument, equals);
   }
   if (name.size() <= 2) return match;  // "--" alone names no option
   for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
@@ -94,7 +95,7 @@ static Match matchLongOption(const char* argument) {
       match.option = &o;
       return match;
     }
-    if (o.name.substr(0, name.size()) == name) {
+    if (startsWith(o.name, name)) {
       ++match.count;
       match.option = &o;
       match.candidate[k] = true;
@@ -196,7 +197,7 @@ static Refusal refusalOf(const Step& step) {
     length = append(refusal.closing, length, LongOptions[k].name);
     length = append(refusal.closing, length, "'");
   }
-  append(refusal.closing, length, TryHelp.substr(1));
+  append(refusal.closing, length, TryHelpAfterQuote);
   return refusal;
 }
 

@@ -11,25 +11,33 @@ InputBuffer& standardInput() {
   return in;
 }
 
-// Refills the empty buffer; returns false, for good, once the input has ended. UTF-16
-// input is decoded in place; a read that gives no character yet (half a unit, or the
-// second unit of a pair) is followed by the next.
-static bool refill(InputBuffer& in) {
-  if (in.ended) return false;
-  flushOutput();  // the program may wait now: everything written so far goes out
+// The rest of refill, apart from the common case, bytes read: the end of input, with
+// half a UTF-16 unit left over, if any; and UTF-16 units, decoded in place, followed
+// by the next read while they give no character yet (half a unit, or the second unit
+// of a pair).
+static bool refillOtherwise(InputBuffer& in, long count) {
   for (;;) {
-    const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
     in.next = 0;
     if (count <= 0) {
       in.ended = true;
-      in.end = finishUtf16(in.utf16, in.bytes);  // a half unit left over, if any
+      in.end = finishUtf16(in.utf16, in.bytes);
       return in.end > 0;
     }
-    in.end = static_cast<std::size_t>(count);
-    if (in.utf16.order == InputOrder::Bytes) return true;
-    in.end = decodeUtf16(in.utf16, in.bytes, in.end);
+    in.end = decodeUtf16(in.utf16, in.bytes, static_cast<std::size_t>(count));
     if (in.end > 0) return true;
+    count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
   }
+}
+
+// Refills the empty buffer; returns false, for good, once the input has ended.
+static bool refill(InputBuffer& in) {
+  if (in.ended) return false;
+  flushOutput();  // the program may wait now: everything written so far goes out
+  const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
+  if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillOtherwise(in, count);
+  in.next = 0;
+  in.end = static_cast<std::size_t>(count);
+  return true;
 }
 
 // Returns the next byte without taking it, or -1 once the input has ended.

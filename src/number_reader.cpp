@@ -7,8 +7,26 @@
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
-  static InputBuffer in{0, 0, 0, false, 0, {}};
+  static InputBuffer in{0, 0, 0, false, 0, {}, {}};
   return in;
+}
+
+// The rest of refill, apart from the common case, bytes read: the end of input, with
+// half a UTF-16 unit left over, if any; and UTF-16 units, decoded in place, followed
+// by the next read while they give no character yet (half a unit, or the second unit
+// of a pair).
+static bool refillOtherwise(InputBuffer& in, long count) {
+  for (;;) {
+    in.next = 0;
+    if (count <= 0) {
+      in.ended = true;
+      in.end = finishUtf16(in.utf16, in.bytes);
+      return in.end > 0;
+    }
+    in.end = decodeUtf16(in.utf16, in.bytes, static_cast<std::size_t>(count));
+    if (in.end > 0) return true;
+    count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
+  }
 }
 
 // Refills the empty buffer; returns false, for good, once the input has ended.
@@ -16,10 +34,7 @@ static bool refill(InputBuffer& in) {
   if (in.ended) return false;
   flushOutput();  // the program may wait now: everything written so far goes out
   const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
-  if (count <= 0) {
-    in.ended = true;
-    return false;
-  }
+  if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillOtherwise(in, count);
   in.next = 0;
   in.end = static_cast<std::size_t>(count);
   return true;
@@ -148,7 +163,33 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   return ReadResult::Number;
 }
 
+// The first read brought one byte that may begin a UTF-16 mark: its second is read.
+static void completeUtf16Mark(InputBuffer& in) {
+  const auto first = static_cast<unsigned char>(in.bytes[in.next]);
+  if (in.ended || in.end - in.next != 1 || (first != 0xFF && first != 0xFE)) return;
+  const long count = readInput(in.fd, in.bytes + in.end, sizeof in.bytes - in.end, in.error);
+  if (count <= 0) {
+    in.ended = true;
+  } else {
+    in.end += static_cast<std::size_t>(count);
+  }
+}
+
 void skipByteOrderMark(InputBuffer& in) {
+  const int firstRead = beginFirstRead(in.fd);
+  if (peekByte(in) >= 0) completeUtf16Mark(in);
+  const InputOrder order = orderOfMark(in.bytes + in.next, in.end - in.next);
+  if (endFirstRead(in.fd, firstRead, order != InputOrder::Bytes)) {
+    bool atCtrlZ = false;
+    in.end = in.next + asTextModeGives(in.bytes + in.next, in.end - in.next, atCtrlZ);
+    in.ended = in.ended || atCtrlZ;
+  }
+  if (order != InputOrder::Bytes) {
+    in.utf16.order = order;
+    in.next += 2;
+    in.end = in.next + decodeUtf16(in.utf16, in.bytes + in.next, in.end - in.next);
+    return;
+  }
   if (peekByte(in) != 0xEF || in.end - in.next < 3) return;
   const char* const p = in.bytes + in.next;
   if (p[1] == '\xBB' && p[2] == '\xBF') in.next += 3;

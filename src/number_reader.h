@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "utf16_input.h"
+
 enum class ReadResult {
   Number,      // a value was read and stored
   EndOfInput,  // the input ended, or failed (see InputBuffer::error), before a number
@@ -29,6 +31,7 @@ struct InputBuffer {
   std::size_t end;               // index in bytes one past the last byte read ahead
   bool ended;                    // the descriptor reported the end of input or an error
   int error;                     // the error number of a failed read; 0 if none failed
+  Utf16Decoder utf16{};          // UTF-16 input, after its byte-order mark; else bytes
   char bytes[InputBufferBytes];  // bytes read ahead from fd
 };
 
@@ -42,7 +45,9 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value);
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
 // writes one, when the first read brings all of it; called once, before the first
-// number is read. Anywhere else those bytes are input like any other.
+// number is read. Anywhere else those bytes are input like any other. A UTF-16 mark
+// (FF FE or FE FF) there is skipped too, and the input is decoded from then on (see
+// utf16_input.h), its units split across reads as they come.
 void skipByteOrderMark(InputBuffer& in);
 
 // Discards the input through the next line feed or carriage return, whichever comes

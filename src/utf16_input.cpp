@@ -1,0 +1,105 @@
+#include "utf16_input.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+InputOrder orderOfMark(const char* bytes, std::size_t count) {
+  if (count < 2) return InputOrder::Bytes;
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  const auto second = static_cast<unsigned char>(bytes[1]);
+  if (first == 0xFF && second == 0xFE) return InputOrder::LittleEndian;
+  if (first == 0xFE && second == 0xFF) return InputOrder::BigEndian;
+  return InputOrder::Bytes;
+}
+
+// The unit of the two bytes, in the decoder's order.
+static unsigned unitOf(InputOrder order, char first, char second) {
+  const auto a = static_cast<unsigned char>(first);
+  const auto b = static_cast<unsigned char>(second);
+  return order == InputOrder::LittleEndian ? a | (b << 8U) : (a << 8U) | b;
+}
+
+// The byte that stands for the unit, or -1 for none: the low surrogate of a pair whose
+// high one already stood for the character.
+static int byteOf(Utf16Decoder& decoder, unsigned unit) {
+  const bool endsPair = decoder.afterHighSurrogate && unit >= 0xDC00 && unit <= 0xDFFF;
+  decoder.afterHighSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+  if (endsPair) return -1;
+  return unit < 0x80 ? static_cast<int>(unit) : OtherCharacter;
+}
+
+// Each unit is read before its byte is written, and no unit gives more than one byte
+// for its two, so the bytes written never reach those still to be read.
+std::size_t decodeUtf16(Utf16Decoder& decoder, char* bytes, std::size_t count) {
+  std::size_t from = 0;
+  std::size_t to = 0;
+  if (decoder.holdsHalf && count > 0) {
+    const int byte =
+        byteOf(decoder, unitOf(decoder.order, static_cast<char>(decoder.half), bytes[0]));
+    decoder.holdsHalf = false;
+    from = 1;
+    if (byte >= 0) bytes[to++] = static_cast<char>(byte);
+  }
+  for (; from + 1 < count; from += 2) {
+    const int byte = byteOf(decoder, unitOf(decoder.order, bytes[from], bytes[from + 1]));
+    if (byte >= 0) bytes[to++] = static_cast<char>(byte);
+  }
+  if (from < count) {
+    decoder.holdsHalf = true;
+    decoder.half = static_cast<unsigned char>(bytes[from]);
+  }
+  return to;
+}
+
+std::size_t finishUtf16(Utf16Decoder& decoder, char* bytes) {
+  if (!decoder.holdsHalf) return 0;
+  decoder.holdsHalf = false;
+  bytes[0] = static_cast<char>(OtherCharacter);
+  return 1;
+}
+
+std::size_t asTextModeGives(char* bytes, std::size_t count, bool& atCtrlZ) {
+  atCtrlZ = false;
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < count; ++from) {
+    if (bytes[from] == '\x1A') {
+      atCtrlZ = true;
+      break;
+    }
+    // Of a CR LF only the LF stays; a CR at the end of the read stays a CR, and reads
+    // as the LF after it would.
+    if (bytes[from] == '\r' && from + 1 < count && bytes[from + 1] == '\n') continue;
+    bytes[to++] = bytes[from];
+  }
+  return to;
+}
+
+#ifdef _WIN32
+
+// A console keeps its mode: it cannot give a byte-order mark, and the runtime reads
+// it as it always has. -1 stands for a descriptor left alone; else the mode it had.
+int beginFirstRead(int fd) {
+  if (_isatty(fd) != 0) return -1;
+  return _setmode(fd, _O_BINARY);
+}
+
+bool endFirstRead(int fd, int state, bool utf16) {
+  if (state < 0 || utf16) return false;  // UTF-16 stays binary: its units are no bytes
+  _setmode(fd, state);
+  return (state & _O_TEXT) != 0;
+}
+
+#else
+
+// Unix reads bytes as they are: there is no mode to set.
+int beginFirstRead(int /*fd*/) {
+  return 0;
+}
+
+bool endFirstRead(int /*fd*/, int /*state*/, bool /*utf16*/) {
+  return false;
+}
+
+#endif

@@ -1,0 +1,136 @@
+// What reaches standard error and standard output, caught in a temporary file put in
+// their place: error lines with control characters at the edges of their range and
+// parts at the edge of their length; output that ends exactly where the buffer ends,
+// and one byte or unit past it. Unix only: the streams are swapped with dup2.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stream_io.h"
+
+namespace {
+
+#ifndef _WIN32
+// A standard stream caught in a temporary file.
+struct Capture {
+  int target;       // the descriptor caught
+  int saved;        // what it was before
+  std::FILE* file;  // where its bytes go meanwhile
+};
+
+void startCapture(Capture& capture, int target) {
+  std::fflush(nullptr);
+  capture.target = target;
+  capture.saved = dup(target);
+  capture.file = std::tmpfile();
+  ASSERT_NE(capture.file, nullptr);
+  ASSERT_GE(dup2(fileno(capture.file), target), 0);
+}
+
+std::size_t capturedSize(const Capture& capture) {
+  struct stat status {};
+  return fstat(fileno(capture.file), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+// Puts the stream back; returns what was written to it meanwhile.
+std::string stopCapture(Capture& capture) {
+  dup2(capture.saved, capture.target);
+  close(capture.saved);
+  std::string bytes(capturedSize(capture), '\0');
+  const ssize_t count = pread(fileno(capture.file), &bytes[0], bytes.size(), 0);
+  bytes.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  std::fclose(capture.file);
+  return bytes;
+}
+
+TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
+  const std::string longest(160, 'x');
+  const struct {
+    std::string first, second, third;
+    std::string line;
+  } cases[] = {
+      {"a\x1f"
+       "b",
+       "\x20",
+       "\x7f"
+       "c",
+       "sqqueue: a?b ?c\n"},
+      {"\x01\t\n\r\x1b", "~", "", "sqqueue: ?????~\n"},
+      {"\xe9\x98\x9f\xe5\x88\x97", "\x80\xff", "", "sqqueue: \xe9\x98\x9f\xe5\x88\x97\x80\xff\n"},
+      {longest, "", "", "sqqueue: " + longest + "\n"},  // the longest part is not cut
+      {longest + "y", "", "", "sqqueue: " + std::string(157, 'x') + "...\n"},
+      // The cut falls inside 队: the whole character goes.
+      {std::string(156, 'x') + "\xe9\x98\x9f"
+                               "zz",
+       "", "", "sqqueue: " + std::string(156, 'x') + "...\n"},
+      {longest, longest, longest, "sqqueue: " + longest + longest + longest + "\n"},
+  };
+  for (const auto& c : cases) {
+    Capture capture{};
+    startCapture(capture, STDERR_FILENO);
+    writeErrorLine(c.first.c_str(), c.second.c_str(), c.third.c_str());
+    EXPECT_EQ(stopCapture(capture), c.line);
+  }
+}
+
+// The bytes of count characters of the pattern, from the first'th on, in the encoding.
+std::string patternOf(std::size_t first, std::size_t count, Encoding encoding) {
+  std::string bytes;
+  for (std::size_t i = first; i < first + count; ++i) {
+    bytes += static_cast<char>('0' + i % 43);
+    if (encoding == Encoding::Utf16) bytes += '\0';
+  }
+  return bytes;
+}
+
+TEST(OutputBuffer, FlushesWhenTheNextUnitNoLongerFits) {
+  constexpr std::size_t B = OutputBufferBytes;
+  const struct {
+    Encoding encoding;
+    std::vector<std::size_t> counts;  // characters written at once, one step each
+    std::vector<std::size_t> sizes;   // the bytes out after each step
+  } cases[] = {
+      {Encoding::Gbk, {B - 1, 1, 1}, {0, 0, B}},  // exactly full, then one byte past
+      {Encoding::Gbk, {B}, {0}},
+      {Encoding::Gbk, {B, B}, {0, B}},
+      {Encoding::Gbk, {B - 1, 2}, {0, B - 1}},  // what does not fit waits for the next
+      {Encoding::Utf8, {1, B - 1, 1}, {0, 0, B}},
+      {Encoding::Utf16, {B / 2 - 1, 1, 1}, {0, 0, B}},  // units of two bytes
+      {Encoding::Utf16, {B / 2, 1}, {0, B}},
+      {Encoding::Utf16, {B / 2 + 1}, {B}},
+  };
+  static char pattern[2 * OutputBufferBytes];
+  for (std::size_t i = 0; i < sizeof pattern; ++i) pattern[i] = static_cast<char>('0' + i % 43);
+  for (const auto& c : cases) {
+    Capture capture{};
+    startCapture(capture, STDOUT_FILENO);
+    setOutputEncoding(c.encoding);
+    std::vector<std::size_t> sizes;
+    std::size_t written = 0;
+    for (const std::size_t count : c.counts) {
+      for (std::size_t done = 0; done < count;) {  // writeAscii takes at most B at once
+        const std::size_t part = count - done < B ? count - done : B;
+        writeAscii(pattern + (written + done) % 43, part);
+        done += part;
+      }
+      written += count;
+      sizes.push_back(capturedSize(capture));
+    }
+    flushOutput();
+    setOutputEncoding(Encoding::Gbk);
+    const std::string bytes = stopCapture(capture);
+    EXPECT_EQ(sizes, c.sizes) << "encoding " << static_cast<int>(c.encoding);
+    EXPECT_TRUE(bytes == patternOf(0, written, c.encoding)) << "the bytes, in their order";
+  }
+}
+#endif
+
+}  // namespace

@@ -178,7 +178,9 @@ def compare_edges(bench):
     ends with status 1 at the end of input and at a UTF-8 byte-order mark)."""
     edges = bench.file("edges.txt", edge_session())
     bench.compare(edges)
-    for args in ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"]):
+    # 55 slots are the most that show wide cells, 56 the fewest that show magnitudes.
+    for args in ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"],
+                 ["--slots=55", "--show-ring"], ["--slots=56", "--show-ring"]):
         bench.compare(edges, args, WITH_RING)
         for name, text in (("ended-at-choice", "1 5\n3"), ("ended-at-element", "1 5\n1 "),
                            ("byte-order-mark", "\xef\xbb\xbf1 5\n3\n0\n")):

@@ -1,6 +1,8 @@
 #include "slot_texts.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "decimal.h"
 
@@ -22,7 +24,7 @@ static void keepText(SlotText& slot, datatype value) {
 static constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 
 void initSlotTexts(SlotTexts& texts) {
-  for (SlotText& slot : texts.slot) slot = ZeroText;
+  std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {

@@ -146,30 +146,33 @@ def failed_output_checks(args):
 # ---- Windows: Wine's console in tmux ----------------------------------------------
 
 def boundary_session(units):
-    """A session read from a file whose console output, up to the prompt at which the
-    input ends, is exactly units UTF-16 units (CR LF two): elements out of range and
-    refused, then one inserted and listed, whose digits make up the rest. Returns the session and the text written up to that prompt."""
+    """A session read from a file whose console output after the first menu (which
+    goes out at the first read, and that read takes the whole file), up to the prompt
+    at which the input ends, is exactly units UTF-16 units (CR LF two): elements out
+    of range and refused, then one inserted and listed, whose digits make up the
+    rest. Returns the session and the text written up to that prompt."""
     def size(text):
         return len(text.replace("\n", "\r\n"))
     refused = INVALID_ELEMENT + "\n" + INSERT_PROMPT
     too_big = ELEMENT_OUT_OF_RANGE + "\n" + INSERT_PROMPT
     for huge in range(units // size(too_big) + 1):  # the longer lines: fewer of them
-        for wrong in range(8):
-            head = (MENU + "\n" + INSERT_PROMPT + refused * wrong + too_big * huge
+        for wrong in range(size(too_big)):  # every remainder
+            head = ("\n" + INSERT_PROMPT + refused * wrong + too_big * huge
                     + INSERT_DONE + "\n" + MENU + "\n")
             digits = units - size(head + harness.listing([0]) + MENU) + 1
             if 1 <= digits <= 10:
                 value = int("9" * digits) if digits < 10 else 2147483647
                 typed = "1\n" + "x\n" * wrong + "9999999999\n" * huge + f"{value}\n3\n"
-                return typed, head + harness.listing([value]) + MENU
+                return typed, MENU + head + harness.listing([value]) + MENU
     raise AssertionError(f"no session of {units} units")
 
 
 def console_cases(args, folder):
     """The cases of each pane: a long session fills tmux's history (2,000 rows) by
-    itself. A case is its name, arguments, standard input (None: the console), standard output and
-    standard error ("console", "file", "pipe", "full"), the console's expected text,
-    standard error's expected bytes where it is not the console, exit status."""
+    itself. A case is its name, arguments, standard input (None: the console),
+    standard output and standard error ("console", "file", "pipe", "full"), the
+    console's expected text, standard error's expected bytes where it is not the
+    console, exit status."""
     bogus = "--bogus队列"
     refused = refusal("unknown option", bogus)
     controls = "--a\x1fb c\x7fd"

@@ -17,6 +17,7 @@ import shlex
 import shutil
 import subprocess
 import tempfile
+import time
 
 import harness
 from terminal_in_tmux import Terminal, shown
@@ -245,16 +246,18 @@ def console_checks(args):
         input_folder = os.path.join(folder, "a-folder")
         os.mkdir(input_folder)
         panes = console_cases(args, input_folder)
+        deadline = time.monotonic() + harness.timeout(args, 2)  # for all of them
         failed = 0
         for n, cases in enumerate(panes):
-            failed += pane_checks(args, cases, os.path.join(folder, f"pane{n}"))
+            failed += pane_checks(args, cases, os.path.join(folder, f"pane{n}"), deadline)
         return failed
     finally:
         shutil.rmtree(folder)
 
 
-def pane_checks(args, cases, folder):
-    """Runs the cases one after the other in a pane of their own; checks each."""
+def pane_checks(args, cases, folder, deadline):
+    """Runs the cases one after the other in a pane of their own, ended by deadline
+    (its processes with it); checks each."""
     os.mkdir(folder)
     script = os.path.join(folder, "cases.sh")
     with open(script, "w", encoding="utf-8") as f:
@@ -263,11 +266,11 @@ def pane_checks(args, cases, folder):
     for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
         if key in os.environ:
             environment[key] = os.environ[key]
-    seconds = harness.timeout(args, 2)
     terminal = Terminal(["bash", script], environment, os.path.join(folder, "status"), 25)
     try:
-        if terminal.exit_status(seconds) is None:
-            raise harness.Timeout(f"{cases[0][0]}...: no end within {seconds} s")
+        if terminal.exit_status(deadline - time.monotonic()) is None:
+            raise harness.Timeout(f"{cases[0][0]}...: no end within "
+                                  f"{harness.timeout(args, 2)} s of the console's checks")
         screen = terminal.screen() + "\n"
     finally:
         terminal.close()

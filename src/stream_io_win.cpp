@@ -25,14 +25,14 @@ const char* reasonOf(int error) {
 }
 
 // The system's words for the last error of a Windows call, in UTF-8, without the
-// line end and the full stop that close them.
+// line end and the full stop that close them (an ideographic one in Chinese).
 static const char* lastErrorReason() {
   wchar_t units[256];
   const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, GetLastError(), 0, units, 256, nullptr);
   DWORD end = length;
   while (end > 0 && (units[end - 1] == L'\r' || units[end - 1] == L'\n' || units[end - 1] == L' ' ||
-                     units[end - 1] == L'.')) {
+                     units[end - 1] == L'.' || units[end - 1] == L'\x3002')) {
     --end;
   }
   static char reason[3 * 256];

@@ -11,9 +11,8 @@
 // Carries out the command line, its arguments in UTF-8; returns the exit status.
 static int run(int argc, const char* const argv[]) {
   const CommandLine line = parseCommandLine(argc, argv);
+  if (line.encodingGiven) setErrorEncoding(line.encoding);  // a refusal's line included
   if (line.action == Action::Refuse) {
-    // On Windows standard error follows standard output's encoding to pipes and files.
-    if (line.encodingGiven) setOutputEncoding(line.encoding);
     writeErrorLine(line.refusal.opening, line.refusal.argument, line.refusal.closing);
     return 2;
   }

@@ -20,6 +20,14 @@ void setOutputEncoding(Encoding encoding) {
   outputBuffer.encoding = encoding;
 }
 
+// The encoding of standard error's lines to pipes and files, where the platform
+// chooses one.
+static Encoding errorEncoding = Encoding::Gbk;
+
+void setErrorEncoding(Encoding encoding) {
+  errorEncoding = encoding;
+}
+
 void flushOutput() {
   const char* const reason =
       writeStandardOutput(outputBuffer.bytes, outputBuffer.used, outputBuffer.encoding);
@@ -102,7 +110,7 @@ void writeErrorLine(const char* first, const char* second, const char* third) {
   length = appendPart(line, length, third);
   if (LineEndIsCrLf) line[length++] = '\r';
   line[length++] = '\n';
-  writeStandardError(line, length, outputBuffer.encoding);
+  writeStandardError(line, length, errorEncoding);
 }
 
 void failWith(const char* what, const char* reason) {

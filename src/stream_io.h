@@ -43,9 +43,13 @@ Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
 // bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
 bool isGbFamily(const char* codeset);
 
-// Sets the encoding of every text written from now on, and of standard error's lines
-// to pipes and files on Windows; GBK until it is set.
+// Sets the encoding of every text written from now on; GBK until it is set.
 void setOutputEncoding(Encoding encoding);
+
+// Sets the encoding of standard error's lines to pipes and files on Windows, GBK until
+// it is set: the encoding the command line names, whatever standard output is (a
+// console included). Unix takes every error line in UTF-8.
+void setErrorEncoding(Encoding encoding);
 
 // Writes out everything buffered; a write that fails ends the program (status 1).
 void flushOutput();

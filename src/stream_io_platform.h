@@ -29,9 +29,8 @@ constexpr std::size_t ErrorLineBytes = sizeof "sqqueue: " + 3 * ErrorPartLimit +
 
 // Writes the UTF-8 line, of at most ErrorLineBytes, to standard error as far as it
 // goes: there is nowhere left to report a failure of its own. A console gets its
-// characters; a pipe or a file gets the bytes of the platform's encoding for them,
-// which on Windows follows standard output's (outputEncoding: GBK unless UTF-8 was
-// asked for).
-void writeStandardError(const char* line, std::size_t size, Encoding outputEncoding);
+// characters; a pipe or a file gets the bytes of the platform's encoding for them:
+// on Windows bytesEncoding (GBK, or UTF-8 when the command line names it).
+void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding);
 
 #endif  // SQQUEUE_STREAM_IO_PLATFORM_H

@@ -56,7 +56,7 @@ const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding /*
 }
 
 // The line is UTF-8, as Unix terminals and logs take it.
-void writeStandardError(const char* line, std::size_t size, Encoding /*outputEncoding*/) {
+void writeStandardError(const char* line, std::size_t size, Encoding /*bytesEncoding*/) {
   writeAll(STDERR_FILENO, line, size);
 }
 

@@ -95,7 +95,7 @@ const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding en
   return written ? nullptr : lastErrorReason();
 }
 
-void writeStandardError(const char* line, std::size_t size, Encoding outputEncoding) {
+void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding) {
   const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
   constexpr int most = ErrorLineBytes;  // units: no UTF-8 byte makes more than one
   wchar_t units[most];
@@ -106,7 +106,7 @@ void writeStandardError(const char* line, std::size_t size, Encoding outputEncod
   }
   char bytes[2 * most];  // GBK takes at most two bytes for a unit
   const int length =
-      count > 0 && outputEncoding == Encoding::Gbk
+      count > 0 && bytesEncoding == Encoding::Gbk
           ? WideCharToMultiByte(936, 0, units, count, bytes, sizeof bytes, nullptr, nullptr)
           : 0;
   if (length > 0) {

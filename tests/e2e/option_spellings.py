@@ -5,8 +5,6 @@ argument; an ambiguous prefix refused with its candidates named. A refusal is wr
 in the encoding the command line names, before or after the refused argument: on
 Windows standard error to a pipe is then UTF-8, else GBK; elsewhere always UTF-8."""
 
-import subprocess
-import sys
 
 import harness
 
@@ -14,9 +12,7 @@ TRY_HELP = "; try 'sqqueue --help'\n"
 
 
 def run(args, arguments, typed=b"1 7\n0\n"):
-    return subprocess.run(harness.command(args, *arguments), input=typed, capture_output=True,
-                          env=harness.quiet_environment(), timeout=harness.timeout(args, 10),
-                          check=False)
+    return harness.run(args, arguments, input=typed)
 
 
 def main():
@@ -26,7 +22,7 @@ def main():
     failed = 0
     for arguments in (["--slot=5", "--show"], ["--sh", "--slots=+05"], ["--sl", "5", "--show-r"]):
         result = run(args, arguments)
-        failures = [] if result.returncode == 0 else [f"exit status {result.returncode}"]
+        failures = [] if result.status == 0 else [f"exit status {result.status}"]
         if harness.encode_output(args, ring) not in result.stdout:
             failures.append("no view of a ring of 5 after an insert:\n"
                             + harness.decode_for_report(args, result.stdout)[-600:])
@@ -46,15 +42,15 @@ def main():
     ]
     for arguments, error, encoding in cases:
         result = run(args, arguments)
-        failures = [] if result.returncode == 2 else [f"exit status {result.returncode}"]
+        failures = [] if result.status == 2 else [f"exit status {result.status}"]
         expected = error.replace("\n", line_end).encode(encoding)
         if result.stderr != expected:
             failures.append(f"standard error {result.stderr!r}, expected {expected!r}")
         if result.stdout:
             failures.append(f"standard output {result.stdout[:60]!r}")
         failed += harness.report(" ".join(arguments), failures)
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -15,7 +15,6 @@ import time
 
 import harness
 
-SKIPPED = 77
 PROMPT = "选择内容："
 
 
@@ -92,13 +91,13 @@ def main():
         subprocess.run(["tmux", "-V"], check=True, capture_output=True)
     except (FileNotFoundError, subprocess.CalledProcessError):
         print("tmux is not installed")
-        return SKIPPED
+        return harness.SKIPPED
     environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
     for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
         if key in os.environ:
             environment[key] = os.environ[key]
     height = 25 if args.emulator else 24
-    seconds = harness.timeout(args, 10)
+    seconds = harness.timeout(args)  # for each screen to appear
     done = "[INFO] 队列插入成功"
     hundred = []  # every width of value, one insert each, into the ring of 100
     for k, value in enumerate(["1000", "-2147483648", "7", "-99", "12345", "2147483647"]):
@@ -119,8 +118,8 @@ def main():
                                    ("a full ring of 5, the widest values", ["--slots=5"], five)]:
         failed += harness.report(name, session(args, environment, height, arguments, steps,
                                                seconds))
-    return 1 if failed else 0
+    return harness.verdict(failed)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -61,19 +61,12 @@ def feed(program, pieces):
 
 def run(args, stdin, pieces=None):
     """Runs the program on stdin (a file, or a pipe fed the pieces); returns its exit
-    status and its output, or raises TimeoutError."""
-    seconds = harness.timeout(args, 20)
+    status and its output, or raises harness.Timeout after ending it."""
     with tempfile.TemporaryFile() as stdout:
-        program = subprocess.Popen(harness.command(args), stdin=stdin, stdout=stdout,
-                                   env=harness.quiet_environment())
+        program = harness.start(harness.command(args), stdin=stdin, stdout=stdout)
         if pieces is not None:
             feed(program, pieces)
-        try:
-            status = program.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
-            raise TimeoutError(f"no end within {seconds} s") from None
+        status = harness.finish(program, harness.timeout(args))[0]
         stdout.seek(0)
         return status, stdout.read()
 
@@ -91,7 +84,7 @@ def check(args, name, data, screen, split):
             try:
                 status, output = run(args, stdin, pieces)
                 problems = harness.output_failures(args, screen, status, output)
-            except TimeoutError as error:
+            except harness.Timeout as error:
                 problems = [str(error)]
             failures += harness.report(f"{name}, {way}", problems)
     return failures
@@ -117,11 +110,11 @@ def main():
     try:
         problems = harness.output_failures(args, ctrl_z_screen(args),
                                            *run(args, subprocess.PIPE, with_ctrl_z))
-    except TimeoutError as error:
+    except harness.Timeout as error:
         problems = [str(error)]
     failures += harness.report("bytes, 0x1A in a later read", problems)
-    return 1 if failures else 0
+    return harness.verdict(bool(failures))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    harness.main(main)

@@ -11,8 +11,9 @@
 #include "stream_io_platform.h"
 
 long readInput(int fd, char* to, std::size_t room, int& error) {
-  // Standard input stays in text mode: each CR LF arrives as a single "\n", and a
-  // Ctrl+Z (0x1A) ends the input, as Windows programs have always read it.
+  // Standard input is in text mode, but for the first read of a file or pipe and a
+  // UTF-16 session (utf16_input.h): each CR LF arrives as a single "\n", and a Ctrl+Z
+  // (0x1A) ends the input, as Windows programs have always read it.
   const unsigned chunk = room > 0x40000000 ? 0x40000000U : static_cast<unsigned>(room);
   const int count = _read(fd, to, chunk);
   if (count < 0) error = errno;

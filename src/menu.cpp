@@ -45,10 +45,11 @@ static int readElement(datatype& e) {
 
 // With the ring view, the outcome, the view and the next menu; without it, the
 // outcome and the next menu as one text.
-static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) {
+static void writeReply(const Reply& reply, const SqQueue& queue, const SlotTexts& texts,
+                       bool withRing) {
   if (withRing) {
     writeText(reply.alone);
-    showRing(queue, reply.move);
+    showKeptRing(queue, texts, reply.move);
     writeText(NextMenu);
   } else {
     writeText(reply.thenMenu);
@@ -57,8 +58,8 @@ static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) 
 
 // The reply yes when the operation's flag is non-zero, else no.
 static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQueue& queue,
-                         bool withRing) {
-  writeReply(flag != 0 ? yes : no, queue, withRing);
+                         const SlotTexts& texts, bool withRing) {
+  writeReply(flag != 0 ? yes : no, queue, texts, withRing);
 }
 
 // Choice 1: prompts for e, reads it and inserts it, its text kept beside the record.
@@ -66,7 +67,8 @@ static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQu
 static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
   writeText(InsertPromptAfterChoice);
   if (readElement(e) == 0) return 0;
-  writeOutcome(enQueueKept(queue, texts, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
+  writeOutcome(enQueueKept(queue, texts, e), InsertDoneReply, InsertRefusedReply, queue, texts,
+               withRing);
   return 1;
 }
 
@@ -82,7 +84,7 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
   writeKeptElements(queue, texts);
   if (withRing) {
     writeText(ListingClosing);
-    showRing(queue, RingMove::Count);
+    showKeptRing(queue, texts, RingMove::Count);
     writeText(NextMenu);
   } else {
     writeText(ListingClosingThenMenu);
@@ -117,12 +119,14 @@ int runMenu(bool withRing) {
         if (insertChoice(queue, texts, e, withRing) == 0) return endOfInput();
         break;
       case 2:
-        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue,
+        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue, texts,
                      withRing);
         break;
       case 3: listChoice(queue, texts, withRing); break;
-      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, withRing); break;
-      case 5: writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, withRing); break;
+      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, texts, withRing); break;
+      case 5:
+        writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, texts, withRing);
+        break;
       default: writeText(LineEnd); return 0;
     }
   }

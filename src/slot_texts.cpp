@@ -21,20 +21,48 @@ static void keepText(SlotText& slot, datatype value) {
 // The text of a slot that holds 0, as every emptied slot does.
 static constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 
+// Whether a text, its separator included, holds a value too wide for a narrow cell.
+static bool isWide(const SlotText& text) {
+  return text.length > NarrowValueChars + 2;
+}
+
 void initSlotTexts(SlotTexts& texts) {
   for (SlotText& slot : texts.slot) slot = ZeroText;
+  for (ShortForm& form : texts.shortForm) form = ShortForm{{'*', ' ', ' ', '0'}};
+  texts.wideValues = 0;
+}
+
+// The short form of the value in text: a value of up to 3 characters right-aligned
+// behind blanks; a wider one as its first character (its sign or its first digit),
+// 'e' and the count of its digits less one.
+static ShortForm shortFormOf(const SlotText& text) {
+  const std::size_t chars = text.length - 2U;
+  ShortForm form{{'*', ' ', ' ', ' '}};
+  if (chars <= NarrowValueChars) {
+    std::memcpy(form.chars + 1 + NarrowValueChars - chars, text.chars, chars);
+    return form;
+  }
+  const std::size_t digits = chars - (text.chars[0] == '-' ? 1 : 0);
+  form.chars[1] = text.chars[0];
+  form.chars[2] = 'e';
+  form.chars[3] = static_cast<char>('0' + digits - 1);
+  return form;
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
-  keepText(texts.slot[slot], data);
+  SlotText& text = texts.slot[slot];
+  keepText(text, data);
+  texts.shortForm[slot] = shortFormOf(text);
+  texts.wideValues += isWide(text) ? 1 : 0;
   return 1;
 }
 
 int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;
+  texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
   texts.slot[slot] = ZeroText;
   return 1;
 }

@@ -22,13 +22,13 @@ static int endOfInput() {
   return 0;
 }
 
-// Reads the element to insert into e, after the prompt that is already written,
-// prompting again after input that is not a 32-bit number. Returns 1 once e holds a
-// value, 0 at the end of input.
-static int readElement(datatype& e) {
+// Reads the element to insert into e, and its digits into text, after the prompt that
+// is already written, prompting again after input that is not a 32-bit number.
+// Returns 1 once e holds a value, 0 at the end of input.
+static int readElement(datatype& e, NumberText& text) {
   InputBuffer& in = standardInput();
   for (;;) {
-    switch (readNumber(in, e)) {
+    switch (readNumberText(in, e, text)) {
       case ReadResult::Number: return 1;
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
@@ -62,13 +62,16 @@ static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQu
   writeReply(flag != 0 ? yes : no, queue, texts, withRing);
 }
 
-// Choice 1: prompts for e, reads it and inserts it, its text kept beside the record.
+// Choice 1: prompts for e, reads it and inserts it, its text kept beside the record:
+// copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
   writeText(InsertPromptAfterChoice);
-  if (readElement(e) == 0) return 0;
-  writeOutcome(enQueueKept(queue, texts, e), InsertDoneReply, InsertRefusedReply, queue, texts,
-               withRing);
+  NumberText text{};
+  if (readElement(e, text) == 0) return 0;
+  const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
+                                          : enQueueKept(queue, texts, e);
+  writeOutcome(done, InsertDoneReply, InsertRefusedReply, queue, texts, withRing);
   return 1;
 }
 
@@ -106,8 +109,9 @@ int runMenu(bool withRing) {
   writeText(MenuText);
   skipByteOrderMark(in);  // a session file may begin with one
 
-  for (;;) {  // Start: the menu has been written
-    const ReadResult choice = readNumber(in, ch);
+  NumberText digits{};  // the choice's, not used
+  for (;;) {            // Start: the menu has been written
+    const ReadResult choice = readNumberText(in, ch, digits);
     if (choice == ReadResult::NotNumber) {
       discardLine(in);
       writeText(InvalidChoiceThenMenu);

@@ -49,13 +49,34 @@ static ShortForm shortFormOf(const SlotText& text) {
   return form;
 }
 
+// What follows a new text in its slot: its short form, and its count in wideValues.
+static void keepShortForm(SlotTexts& texts, std::int32_t slot) {
+  const SlotText& text = texts.slot[slot];
+  texts.shortForm[slot] = shortFormOf(text);
+  texts.wideValues += isWide(text) ? 1 : 0;
+}
+
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
+  keepText(texts.slot[slot], data);
+  keepShortForm(texts, slot);
+  return 1;
+}
+
+// The digits are copied as 11 bytes, behind the sign if any, whatever their count:
+// what lies beyond them is overwritten by the separator or not used.
+int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
+                  std::size_t count) {
+  const std::int32_t slot = queue.rear;
+  if (enQueue(queue, data) == 0) return 0;
   SlotText& text = texts.slot[slot];
-  keepText(text, data);
-  texts.shortForm[slot] = shortFormOf(text);
-  texts.wideValues += isWide(text) ? 1 : 0;
+  const std::size_t sign = data < 0 ? 1 : 0;
+  text.chars[0] = '-';
+  std::memcpy(text.chars + sign, digits, 11);
+  std::memcpy(text.chars + sign + count, ", ", 2);
+  text.length = static_cast<std::uint8_t>(sign + count + 2);
+  keepShortForm(texts, slot);
   return 1;
 }
 

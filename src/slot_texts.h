@@ -16,7 +16,7 @@
 
 // One slot's text, 16 bytes, so that it is copied whole in one move of a fixed size.
 struct SlotText {
-  char chars[15];       // the value, then ", "; the bytes after them are 0
+  char chars[15];       // the value, then ", "; the bytes after them are not used
   std::uint8_t length;  // chars used, the ", " included: 3 to 13
 };
 static_assert(sizeof(SlotText) == 16, "a slot's text is copied as 16 bytes");
@@ -46,6 +46,13 @@ void initSlotTexts(SlotTexts& texts);
 // enQueue, and the new element's text and short form in its slot, counted in
 // wideValues when it is wider than NarrowValueChars; returns enQueue's flag.
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
+
+// enQueueKept, the new element's text copied from the digits it was read from rather
+// than formatted: its significant digits, or one "0" for a zero, count of them (1 to
+// 10) at digits, which are followed by at least 11 readable bytes. The text is the
+// canonical one all the same: a sign only for a value below zero, no leading zero.
+int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
+                  std::size_t count);
 
 // deQueue, and "0" in the emptied slot's text, its old text no longer counted in
 // wideValues; returns deQueue's flag. The short form of a free slot is left as it was:

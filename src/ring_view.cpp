@@ -250,11 +250,13 @@ void showRing(SqQueue queue, RingMove move) {
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
   const std::int32_t slots = ringSize();
-  char* const space = asciiSpace(RingViewCapacity);
+  // Straight into the buffer, unless each line end must become CR LF or each character
+  // two bytes of UTF-16.
+  char* const space = LineEndIsCrLf ? nullptr : asciiSpace(RingViewCapacity);
   if (space != nullptr) {
     takeAsciiTo(space + formatKeptRing(queue, slots, texts, space));
   } else {
-    char text[RingViewCapacity];  // for UTF-16, widened by writeAscii
+    char text[RingViewCapacity];  // widened or given CR LF by writeAscii
     writeAscii(text, formatKeptRing(queue, slots, texts, text));
   }
   writeArithmetic(queue, slots, move);

@@ -22,13 +22,13 @@ static int endOfInput() {
   return 0;
 }
 
-// Reads the element to insert into e, after the prompt that is already written,
-// prompting again after input that is not a 32-bit number. Returns 1 once e holds a
-// value, 0 at the end of input.
-static int readElement(datatype& e) {
+// Reads the element to insert into e, and its digits into text, after the prompt that
+// is already written, prompting again after input that is not a 32-bit number.
+// Returns 1 once e holds a value, 0 at the end of input.
+static int readElement(datatype& e, NumberText& text) {
   InputBuffer& in = standardInput();
   for (;;) {
-    switch (readNumber(in, e)) {
+    switch (readNumberText(in, e, text)) {
       case ReadResult::Number: return 1;
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
@@ -45,10 +45,11 @@ static int readElement(datatype& e) {
 
 // With the ring view, the outcome, the view and the next menu; without it, the
 // outcome and the next menu as one text.
-static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) {
+static void writeReply(const Reply& reply, const SqQueue& queue, const SlotTexts& texts,
+                       bool withRing) {
   if (withRing) {
     writeText(reply.alone);
-    showRing(queue, reply.move);
+    showKeptRing(queue, texts, reply.move);
     writeText(NextMenu);
   } else {
     writeText(reply.thenMenu);
@@ -57,16 +58,20 @@ static void writeReply(const Reply& reply, const SqQueue& queue, bool withRing) 
 
 // The reply yes when the operation's flag is non-zero, else no.
 static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQueue& queue,
-                         bool withRing) {
-  writeReply(flag != 0 ? yes : no, queue, withRing);
+                         const SlotTexts& texts, bool withRing) {
+  writeReply(flag != 0 ? yes : no, queue, texts, withRing);
 }
 
-// Choice 1: prompts for e, reads it and inserts it, its text kept beside the record.
+// Choice 1: prompts for e, reads it and inserts it, its text kept beside the record:
+// copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
   writeText(InsertPromptAfterChoice);
-  if (readElement(e) == 0) return 0;
-  writeOutcome(enQueueKept(queue, texts, e), InsertDoneReply, InsertRefusedReply, queue, withRing);
+  NumberText text{};
+  if (readElement(e, text) == 0) return 0;
+  const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
+                                          : enQueueKept(queue, texts, e);
+  writeOutcome(done, InsertDoneReply, InsertRefusedReply, queue, texts, withRing);
   return 1;
 }
 
@@ -82,7 +87,7 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
   writeKeptElements(queue, texts);
   if (withRing) {
     writeText(ListingClosing);
-    showRing(queue, RingMove::Count);
+    showKeptRing(queue, texts, RingMove::Count);
     writeText(NextMenu);
   } else {
     writeText(ListingClosingThenMenu);
@@ -104,8 +109,9 @@ int runMenu(bool withRing) {
   writeText(MenuText);
   skipByteOrderMark(in);  // a session file may begin with one
 
-  for (;;) {  // Start: the menu has been written
-    const ReadResult choice = readNumber(in, ch);
+  NumberText digits{};  // the choice's, not used
+  for (;;) {            // Start: the menu has been written
+    const ReadResult choice = readNumberText(in, ch, digits);
     if (choice == ReadResult::NotNumber) {
       discardLine(in);
       writeText(InvalidChoiceThenMenu);
@@ -117,12 +123,14 @@ int runMenu(bool withRing) {
         if (insertChoice(queue, texts, e, withRing) == 0) return endOfInput();
         break;
       case 2:
-        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue,
+        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue, texts,
                      withRing);
         break;
       case 3: listChoice(queue, texts, withRing); break;
-      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, withRing); break;
-      case 5: writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, withRing); break;
+      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, texts, withRing); break;
+      case 5:
+        writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, texts, withRing);
+        break;
       default: writeText(LineEnd); return 0;
     }
   }

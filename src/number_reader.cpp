@@ -11,6 +11,12 @@ InputBuffer& standardInput() {
   return in;
 }
 
+// Sets the end of what was read, and the NUL after it.
+static void setEnd(InputBuffer& in, std::size_t end) {
+  in.end = end;
+  in.bytes[end] = '\0';
+}
+
 // The rest of refill, apart from the common case, bytes read: the end of input, with
 // half a UTF-16 unit left over, if any; and UTF-16 units, decoded in place, followed
 // by the next read while they give no character yet (half a unit, or the second unit
@@ -20,12 +26,12 @@ static bool refillOtherwise(InputBuffer& in, long count) {
     in.next = 0;
     if (count <= 0) {
       in.ended = true;
-      in.end = finishUtf16(in.utf16, in.bytes);
+      setEnd(in, finishUtf16(in.utf16, in.bytes));
       return in.end > 0;
     }
-    in.end = decodeUtf16(in.utf16, in.bytes, static_cast<std::size_t>(count));
+    setEnd(in, decodeUtf16(in.utf16, in.bytes, static_cast<std::size_t>(count)));
     if (in.end > 0) return true;
-    count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
+    count = readInput(in.fd, in.bytes, InputBufferBytes, in.error);
   }
 }
 
@@ -33,10 +39,10 @@ static bool refillOtherwise(InputBuffer& in, long count) {
 static bool refill(InputBuffer& in) {
   if (in.ended) return false;
   flushOutput();  // the program may wait now: everything written so far goes out
-  const long count = readInput(in.fd, in.bytes, sizeof in.bytes, in.error);
+  const long count = readInput(in.fd, in.bytes, InputBufferBytes, in.error);
   if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillOtherwise(in, count);
   in.next = 0;
-  in.end = static_cast<std::size_t>(count);
+  setEnd(in, static_cast<std::size_t>(count));
   return true;
 }
 
@@ -131,22 +137,32 @@ __attribute__((noinline))
 }
 
 // Most numbers stand whole in the buffer with the byte that ends them: those are read
-// here, in one pass over their bytes, without a refill to watch for. Past the leading
+// here, in one pass over their bytes, the NUL after the buffer's bytes stopping every
+// loop; a one-digit number, as every choice is, takes one test more. Past the leading
 // zeros, more than ten digits are beyond 32 bits whatever they are, and ten or fewer
 // fit 64 bits, so that the digit count and one comparison judge the range. A number
 // that reaches the buffer's end, or white space that does, is read by
-// readAcrossRefills.
-ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+// readAcrossRefills, and so is everything while the buffer is empty.
+ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
   const char* const end = in.bytes + in.end;
   const char* p = in.bytes + in.next;
-  while (p < end && isSpace(static_cast<unsigned char>(*p))) ++p;
+  text.digits = nullptr;
+  if (p == end) return readAcrossRefills(in, value);
+  while (isSpace(static_cast<unsigned char>(*p))) ++p;
+  const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  if (lone <= 9 && !isDigit(static_cast<unsigned char>(p[1])) && p + 1 != end) {
+    in.next = static_cast<std::size_t>(p + 1 - in.bytes);
+    text = {p, 1};
+    value = static_cast<std::int32_t>(lone);
+    return ReadResult::Number;
+  }
   const char* const sign = p;
-  if (p < end && (*p == '-' || *p == '+')) ++p;
+  if (*p == '-' || *p == '+') ++p;
   const char* const first = p;  // the first digit, if any
-  while (p < end && *p == '0') ++p;
+  while (*p == '0') ++p;
   const char* const significant = p;
   std::uint64_t magnitude = 0;
-  for (; p < end; ++p) {
+  for (;; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
     magnitude = magnitude * 10 + digit;
@@ -160,18 +176,26 @@ ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   const bool negative = *sign == '-';
   if (p - significant > 10 || magnitude > limitOf(negative)) return ReadResult::OutOfRange;
   value = valueOf(negative, magnitude);
+  // Of a zero, the last of its zeros: "0" as it is written.
+  text = significant == p ? NumberText{p - 1, 1}
+                          : NumberText{significant, static_cast<std::size_t>(p - significant)};
   return ReadResult::Number;
+}
+
+ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+  NumberText unused{};
+  return readNumberText(in, value, unused);
 }
 
 // The first read brought one byte that may begin a UTF-16 mark: its second is read.
 static void completeUtf16Mark(InputBuffer& in) {
   const auto first = static_cast<unsigned char>(in.bytes[in.next]);
   if (in.ended || in.end - in.next != 1 || (first != 0xFF && first != 0xFE)) return;
-  const long count = readInput(in.fd, in.bytes + in.end, sizeof in.bytes - in.end, in.error);
+  const long count = readInput(in.fd, in.bytes + in.end, InputBufferBytes - in.end, in.error);
   if (count <= 0) {
     in.ended = true;
   } else {
-    in.end += static_cast<std::size_t>(count);
+    setEnd(in, in.end + static_cast<std::size_t>(count));
   }
 }
 
@@ -181,13 +205,13 @@ void skipByteOrderMark(InputBuffer& in) {
   const InputOrder order = orderOfMark(in.bytes + in.next, in.end - in.next);
   if (endFirstRead(in.fd, firstRead, order != InputOrder::Bytes)) {
     bool atCtrlZ = false;
-    in.end = in.next + asTextModeGives(in.bytes + in.next, in.end - in.next, atCtrlZ);
+    setEnd(in, in.next + asTextModeGives(in.bytes + in.next, in.end - in.next, atCtrlZ));
     in.ended = in.ended || atCtrlZ;
   }
   if (order != InputOrder::Bytes) {
     in.utf16.order = order;
     in.next += 2;
-    in.end = in.next + decodeUtf16(in.utf16, in.bytes + in.next, in.end - in.next);
+    setEnd(in, in.next + decodeUtf16(in.utf16, in.bytes + in.next, in.end - in.next));
     return;
   }
   if (peekByte(in) != 0xEF || in.end - in.next < 3) return;

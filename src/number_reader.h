@@ -25,14 +25,21 @@ enum class ReadResult {
 
 constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
 
+// The bytes after the input's own in the buffer: the NUL that ends what was read, and
+// room for copies of a fixed size that begin inside a number and run past its end.
+constexpr std::size_t InputSlackBytes = 16;
+
+// Once anything has been read, bytes[end] is a NUL: the reader's scanning loops stop
+// there, or at any byte that cannot go on with what they scan, without a bound to test
+// on every byte. A NUL that is input stops them too, and is told apart by where it is.
 struct InputBuffer {
-  int fd;                        // descriptor the bytes come from
-  std::size_t next;              // index in bytes of the next unread byte
-  std::size_t end;               // index in bytes one past the last byte read ahead
-  bool ended;                    // the descriptor reported the end of input or an error
-  int error;                     // the error number of a failed read; 0 if none failed
-  Utf16Decoder utf16{};          // UTF-16 input, after its byte-order mark; else bytes
-  char bytes[InputBufferBytes];  // bytes read ahead from fd
+  int fd;                                          // descriptor the bytes come from
+  std::size_t next;                                // index in bytes of the next unread byte
+  std::size_t end;                                 // index in bytes one past the last byte read
+  bool ended;                                      // the descriptor reported the end or an error
+  int error;                                       // the error number of a failed read; 0 if none
+  Utf16Decoder utf16{};                            // UTF-16 input after its mark; else bytes
+  char bytes[InputBufferBytes + InputSlackBytes];  // bytes read ahead from fd, then the NUL
 };
 
 // The reader of standard input, the only one the program uses.
@@ -42,6 +49,17 @@ InputBuffer& standardInput();
 // another result and leaves value unchanged. On NotNumber a sign is consumed, the
 // character that stopped the read is not.
 ReadResult readNumber(InputBuffer& in, std::int32_t& value);
+
+// The digits of a number that readNumberText read whole from the buffer: its
+// significant digits, after its sign and leading zeros, or one "0" for a zero, valid
+// until the next read. digits is nullptr for a number read across refills.
+struct NumberText {
+  const char* digits;  // count digits, then at least InputSlackBytes readable bytes
+  std::size_t count;   // 1 to 10
+};
+
+// readNumber, and for a number that stood whole in the buffer, its digits in text.
+ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text);
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
 // writes one, when the first read brings all of it; called once, before the first

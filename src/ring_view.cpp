@@ -6,11 +6,12 @@
 #include "stream_io.h"
 #include "texts.h"
 
-// ---- the blank grids ----------------------------------------------------------------
+// ---- the grids ----------------------------------------------------------------------
 
-// A grid of MaxSize blank cells of one width: the indices written, the marks and the
-// values blank, a bar after each cell and a line end after the last of each row. A
-// view copies as many cells as the ring has, then writes the marks and values in.
+// A grid of MaxSize cells of one width, each as a free slot shows: the index written,
+// no marks, the value 0, as every free slot holds, a bar after each cell and a line
+// end after the last of each row. A view copies as many cells as the ring has, then
+// writes the marks and the elements' values in.
 template <std::size_t ValueWidth>
 struct RingGrid {
   static constexpr std::size_t Stride = 4 + ValueWidth + 1;  // a cell and what follows it
@@ -21,7 +22,7 @@ struct RingGrid {
 static_assert(MaxSize == 100, "a slot's index takes two digits");
 
 template <std::size_t ValueWidth>
-constexpr RingGrid<ValueWidth> blankGrid() {
+constexpr RingGrid<ValueWidth> freeGrid() {
   using Grid = RingGrid<ValueWidth>;
   static_assert(Grid::Columns * Grid::Stride == RingRowWidth + 1, "every row is 79 columns");
   Grid grid{};
@@ -30,13 +31,14 @@ constexpr RingGrid<ValueWidth> blankGrid() {
     cell[0] = static_cast<char>('0' + i / 10);
     cell[1] = static_cast<char>('0' + i % 10);
     for (std::size_t k = 2; k + 1 < Grid::Stride; ++k) cell[k] = ' ';
+    cell[Grid::Stride - 2] = '0';
     cell[Grid::Stride - 1] = (i + 1) % Grid::Columns == 0 ? '\n' : '|';
   }
   return grid;
 }
 
-constexpr RingGrid<3> NarrowGrid = blankGrid<3>();  // values -99 to 999, 10 to a row
-constexpr RingGrid<11> WideGrid = blankGrid<11>();  // any value, 5 to a row
+constexpr RingGrid<3> NarrowFree = freeGrid<3>();  // values -99 to 999, 10 to a row
+constexpr RingGrid<11> WideFree = freeGrid<11>();  // any value, 5 to a row
 static_assert(RingGrid<3>::Columns == NarrowColumns && RingGrid<11>::Columns == WideColumns);
 static_assert(RingGrid<3>::Stride == 8 && RingGrid<11>::Stride == 16, "as RingViewCapacity says");
 constexpr std::int32_t NarrowLow = -99;
@@ -73,7 +75,7 @@ static void markElements(char* cell, std::int32_t count, std::size_t stride) {
   for (std::int32_t k = 0; k < count; ++k, cell += stride) cell[3] = '*';
 }
 
-// Writes the cells of the ring's slots into a copy of the blank grid; returns the end.
+// Writes the cells of the ring's slots into a copy of the free grid; returns the end.
 template <std::size_t ValueWidth>
 static char* putCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue, std::int32_t slots,
                       std::int32_t count, char* out) {
@@ -106,15 +108,82 @@ static char* putText(char* out, const char (&text)[N]) {
   return out + (N - 1);
 }
 
+// "[RING] front=F rear=R count=N" at out; returns the end.
+static char* putStatus(char* out, const SqQueue& queue, std::int32_t count) {
+  char* end = putDecimal(putText(out, "[RING] front="), queue.front);
+  end = putDecimal(putText(end, " rear="), queue.rear);
+  return putDecimal(putText(end, " count="), count);
+}
+
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out) {
   const std::int32_t count = countOf(queue, slots);
   const bool wide = slots <= WideSlotsMost && !fitsNarrowCells(queue, slots);
-  char* end = wide ? putCells(WideGrid, queue, slots, count, out)
-                   : putCells(NarrowGrid, queue, slots, count, out);
-  end = putDecimal(putText(end, "[RING] front="), queue.front);
-  end = putDecimal(putText(end, " rear="), queue.rear);
-  end = putDecimal(putText(end, " count="), count);
-  return static_cast<std::size_t>(end - out);
+  char* end = wide ? putCells(WideFree, queue, slots, count, out)
+                   : putCells(NarrowFree, queue, slots, count, out);
+  return static_cast<std::size_t>(putStatus(end, queue, count) - out);
+}
+
+// ---- the view from the kept texts ---------------------------------------------------
+
+// Writes the value of text right-aligned in the Width characters before end, over
+// blanks: the text goes behind Width blanks in a scratch line, and the line's last
+// Width characters before the separator are copied, each a copy of a fixed size.
+template <std::size_t Width>
+static void putRightBefore(char* end, const SlotText& text) {
+  char line[Width + sizeof text];
+  std::memset(line, ' ', Width);
+  std::memcpy(line + Width, &text, sizeof text);
+  std::memcpy(end - Width, line + (text.length - 2), Width);
+}
+
+// Marks the narrow cells of the slots from first up to last at out as held and writes
+// their values: each slot's short form, copied.
+static void putShortForms(const SlotTexts& texts, std::int32_t first, std::int32_t last,
+                          char* out) {
+  constexpr std::size_t stride = RingGrid<3>::Stride;
+  for (std::int32_t i = first; i < last; ++i) {
+    std::memcpy(out + static_cast<std::size_t>(i) * stride + 3, &texts.shortForm[i],
+                sizeof texts.shortForm[i]);
+  }
+}
+
+// Marks the wide cells of the slots from first up to last at out as held and writes
+// their values.
+static void putWideValues(const SlotTexts& texts, std::int32_t first, std::int32_t last,
+                          char* out) {
+  constexpr std::size_t stride = RingGrid<11>::Stride;
+  for (std::int32_t i = first; i < last; ++i) {
+    char* const cell = out + static_cast<std::size_t>(i) * stride;
+    cell[3] = '*';
+    putRightBefore<11>(cell + stride - 1, texts.slot[i]);
+  }
+}
+
+// The cells of the ring's slots: a copy of the free grid, in which the occupied slots'
+// cells are written, from front up to rear, or, when the ring wraps, from front to the
+// ring's end and on from slot 0 up to rear. Returns the end.
+template <std::size_t ValueWidth>
+static char* putKeptCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue,
+                          std::int32_t slots, const SlotTexts& texts, char* out) {
+  constexpr std::size_t stride = RingGrid<ValueWidth>::Stride;
+  const std::size_t size = static_cast<std::size_t>(slots) * stride;
+  std::memcpy(out, grid.cells, size);
+  const bool wraps = queue.rear < queue.front;
+  const auto putHeld = ValueWidth == 3 ? putShortForms : putWideValues;
+  putHeld(texts, queue.front, wraps ? slots : queue.rear, out);
+  if (wraps) putHeld(texts, 0, queue.rear, out);
+  out[size - 1] = '\n';  // the last cell ends its row
+  out[static_cast<std::size_t>(queue.front) * stride + 2] = 'F';
+  out[static_cast<std::size_t>(queue.rear) * stride + 2] = queue.front == queue.rear ? '=' : 'R';
+  return out + size;
+}
+
+std::size_t formatKeptRing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
+                           char* out) {
+  const bool wide = slots <= WideSlotsMost && texts.wideValues > 0;
+  char* end = wide ? putKeptCells(WideFree, queue, slots, texts, out)
+                   : putKeptCells(NarrowFree, queue, slots, texts, out);
+  return static_cast<std::size_t>(putStatus(end, queue, countOf(queue, slots)) - out);
 }
 
 // ---- the arithmetic -----------------------------------------------------------------
@@ -164,12 +233,31 @@ RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove m
 
 static_assert(RingViewCapacity <= OutputBufferBytes, "a view goes to the buffer at once");
 
-void showRing(SqQueue queue, RingMove move) {
-  char text[RingViewCapacity];
-  const std::int32_t slots = ringSize();
-  writeAscii(text, formatRing(queue, slots, text));
+// The status line's end: the arithmetic of move.
+static void writeArithmetic(const SqQueue& queue, std::int32_t slots, RingMove move) {
   const RingArithmetic arithmetic = arithmeticOf(queue, slots, move);
   writeText(arithmetic.label);
   writeAscii(arithmetic.formula, arithmetic.formulaSize);
   writeText(arithmetic.verdict);
+}
+
+void showRing(SqQueue queue, RingMove move) {
+  char text[RingViewCapacity];
+  const std::int32_t slots = ringSize();
+  writeAscii(text, formatRing(queue, slots, text));
+  writeArithmetic(queue, slots, move);
+}
+
+void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
+  const std::int32_t slots = ringSize();
+  // Straight into the buffer, unless each line end must become CR LF or each character
+  // two bytes of UTF-16.
+  char* const space = LineEndIsCrLf ? nullptr : asciiSpace(RingViewCapacity);
+  if (space != nullptr) {
+    takeAsciiTo(space + formatKeptRing(queue, slots, texts, space));
+  } else {
+    char text[RingViewCapacity];  // widened or given CR LF by writeAscii
+    writeAscii(text, formatKeptRing(queue, slots, texts, text));
+  }
+  writeArithmetic(queue, slots, move);
 }

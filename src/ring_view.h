@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "slot_texts.h"
 #include "sq_queue.h"
 #include "text_encoding.h"
 
@@ -51,6 +52,13 @@ constexpr std::size_t RingViewCapacity =
 // ring of slots slots to out, which holds RingViewCapacity bytes, and returns how many
 // bytes it wrote. Reads the record only.
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
+
+// The same bytes as formatRing's, from the texts kept beside the record through
+// enQueueKept and deQueueKept (slot_texts.h): the cells are copied from grids of free
+// and of held cells, and each element's value from its text, so that a view formats
+// no value. Reads front and rear, and the texts of the occupied slots.
+std::size_t formatKeptRing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
+                           char* out);
 
 // ---- the arithmetic of a move --------------------------------------------------------
 
@@ -82,5 +90,8 @@ RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove m
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
 // standard output.
 void showRing(SqQueue queue, RingMove move);
+
+// The same as showRing, from the slots' kept texts (formatKeptRing).
+void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move);
 
 #endif  // SQQUEUE_RING_VIEW_H

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "number_reader.h"
+#include "temporary_file.h"
 
 namespace {
 
@@ -25,9 +26,12 @@ struct EdgeCase {
 // result, the value and what is left. The "1" is read first, so that the token is read
 // from a buffer that holds bytes already, as every number after a session's first is.
 void expectRead(const EdgeCase& c, std::size_t lead, const std::string& after) {
-  std::FILE* const file = std::tmpfile();
+  std::FILE* const file = temporaryFile();
   ASSERT_NE(file, nullptr);
-  const std::string bytes = "1" + std::string(lead - 1, ' ') + c.token + after;
+  std::string bytes(lead, ' ');
+  bytes[0] = '1';
+  bytes += c.token;
+  bytes += after;
   ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
   ASSERT_EQ(std::fflush(file), 0);
   std::rewind(file);

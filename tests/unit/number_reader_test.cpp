@@ -2,9 +2,7 @@
 // across the buffer's refills as well.
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -17,6 +15,7 @@
 #include <string>
 
 #include "number_reader.h"
+#include "temporary_file.h"
 
 namespace {
 
@@ -25,23 +24,6 @@ struct FileInput {
   std::FILE* file;
   InputBuffer in;
 };
-
-// A temporary file that goes when it is closed. On Windows std::tmpfile may make it in
-// the drive's root, where a user without administrator rights cannot write: there it
-// is a new file in the user's temporary folder, opened for deletion on close ("D").
-std::FILE* temporaryFile() {
-#ifdef _WIN32
-  wchar_t folder[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
-  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-  if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"sqq", 0, name) == 0) {
-    return nullptr;
-  }
-  return _wfopen(name, L"w+bD");
-#else
-  return std::tmpfile();
-#endif
-}
 
 void openInput(FileInput& input, const std::string& bytes) {
   input.file = temporaryFile();

@@ -100,8 +100,8 @@ TEST(Texts, HelpFitsA24RowTerminalWithinSeventyNineColumns) {
   EXPECT_LE(widths.size(), 22U);
   for (std::size_t line = 0; line < widths.size(); ++line)
     EXPECT_LE(widths[line], 79) << "line " << line + 1;
-  EXPECT_EQ(lineWidths(form(encodeText(u8"用法：sqqueue “”\n--\n"), Encoding::Utf8)),
-            (std::vector<int>{18, 2}));
+  static constexpr auto Sample = encodeText(u8"用法：sqqueue “”\n--\n");  // made at compile time
+  EXPECT_EQ(lineWidths(form(Sample, Encoding::Utf8)), (std::vector<int>{18, 2}));
   // The last line names where to read more: the manual page, or README.txt on
   // Windows, where there is no manual page.
   const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);

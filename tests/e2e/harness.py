@@ -287,6 +287,23 @@ def differences(args, what, text, data, tail_only=False):
     return failures
 
 
+# ---- terminals ---------------------------------------------------------------------
+
+def terminal_environment():
+    """The environment of a program run in a tmux terminal (a UTF-8 locale, and Wine's
+    prefix when there is one), or None, said on standard output, without tmux."""
+    try:
+        subprocess.run(["tmux", "-V"], check=True, capture_output=True)
+    except (FileNotFoundError, subprocess.CalledProcessError):
+        print("tmux is not installed")
+        return None
+    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
+    for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
+        if key in os.environ:
+            environment[key] = os.environ[key]
+    return environment
+
+
 # ---- verdicts ----------------------------------------------------------------------
 
 def report(name, failures):

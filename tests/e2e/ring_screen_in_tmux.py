@@ -87,15 +87,9 @@ def session(args, environment, height, arguments, steps, seconds):
 
 def main():
     args = harness.arguments(__doc__)
-    try:
-        subprocess.run(["tmux", "-V"], check=True, capture_output=True)
-    except (FileNotFoundError, subprocess.CalledProcessError):
-        print("tmux is not installed")
+    environment = harness.terminal_environment()
+    if environment is None:
         return harness.SKIPPED
-    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
-    for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
-        if key in os.environ:
-            environment[key] = os.environ[key]
     height = 25 if args.emulator else 24
     seconds = harness.timeout(args)  # for each screen to appear
     done = "[INFO] 队列插入成功"

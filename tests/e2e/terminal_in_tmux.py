@@ -219,15 +219,9 @@ class session:
 
 def main():
     args = harness.arguments(__doc__)
-    try:
-        subprocess.run(["tmux", "-V"], check=True, capture_output=True)
-    except (FileNotFoundError, subprocess.CalledProcessError):
-        print("tmux is not installed")
+    environment = harness.terminal_environment()
+    if environment is None:
         return harness.SKIPPED
-    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
-    for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
-        if key in os.environ:
-            environment[key] = os.environ[key]
     seconds = harness.timeout(args)
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
               ("the ring view, its result and the prompt on one screen", ring_on_one_screen),

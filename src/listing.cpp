@@ -70,7 +70,7 @@ void writeKeptElements(const SqQueue& queue, const SlotTexts& texts) {
     takeAsciiTo(copyKeptElements(queue, ringSize(), texts, space));
     return;
   }
-  char elements[KeptElementsSpace];  // for UTF-16, widened by writeAscii
+  char elements[KeptElementsSpace];  // widened, or given CR LF, by writeAscii
   const char* const end = copyKeptElements(queue, ringSize(), texts, elements);
   writeAscii(elements, static_cast<std::size_t>(end - elements));
 }

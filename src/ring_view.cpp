@@ -250,13 +250,11 @@ void showRing(SqQueue queue, RingMove move) {
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
   const std::int32_t slots = ringSize();
-  // Straight into the buffer, unless each line end must become CR LF or each character
-  // two bytes of UTF-16.
-  char* const space = LineEndIsCrLf ? nullptr : asciiSpace(RingViewCapacity);
+  char* const space = asciiSpace(RingViewCapacity);
   if (space != nullptr) {
     takeAsciiTo(space + formatKeptRing(queue, slots, texts, space));
   } else {
-    char text[RingViewCapacity];  // widened or given CR LF by writeAscii
+    char text[RingViewCapacity];  // widened, or given CR LF, by writeAscii
     writeAscii(text, formatKeptRing(queue, slots, texts, text));
   }
   writeArithmetic(queue, slots, move);

@@ -97,11 +97,12 @@ inline void writeText(const Text<N>& text) {
 void writeAscii(const char* chars, std::size_t count);
 
 // Where count bytes of ASCII may be put straight into the buffer, flushing first when
-// they would not fit what is left; nullptr when the output's encoding is UTF-16, which
-// takes two bytes for each character. count is at most OutputBufferBytes, and what is
-// put there holds no "\n". The bytes are appended once takeAsciiTo is given their end.
+// they would not fit what is left; nullptr where the bytes must be converted: when
+// each "\n" becomes CR LF, or the output's encoding is UTF-16, which takes two bytes
+// for each character. count is at most OutputBufferBytes. The bytes are appended once
+// takeAsciiTo is given their end.
 inline char* asciiSpace(std::size_t count) {
-  if (outputBuffer.encoding == Encoding::Utf16) return nullptr;
+  if (LineEndIsCrLf || outputBuffer.encoding == Encoding::Utf16) return nullptr;
   if (count > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
   return outputBuffer.bytes + outputBuffer.used;
 }

@@ -79,7 +79,8 @@ def argument_checks(args):
     ]
     failed = 0
     for name, arguments, problem, refused in cases:
-        run = harness.run(args, arguments, stdin=subprocess.DEVNULL)
+        # Wine takes seconds to start a program with the longest command line.
+        run = harness.run(args, arguments, stdin=subprocess.DEVNULL, runs=2)
         expected = error_bytes(args, refusal(problem, refused))
         failures = [] if run.status == 2 else [f"exit status {run.status}, expected 2"]
         if run.stderr != expected:

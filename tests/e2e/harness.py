@@ -131,11 +131,13 @@ def start(command_line, **options):
 
 
 def end(process):
-    """Kills the process's group (whatever it left running, too) and reaps it."""
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except (ProcessLookupError, PermissionError):
-        pass
+    """Kills the process's group (whatever it left running, too) and reaps it. Windows
+    has no process groups of this kind: there the process alone is killed."""
+    if hasattr(os, "killpg"):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
     process.kill()
     try:
         process.communicate(timeout=5)

@@ -241,13 +241,6 @@ static void writeArithmetic(const SqQueue& queue, std::int32_t slots, RingMove m
   writeText(arithmetic.verdict);
 }
 
-void showRing(SqQueue queue, RingMove move) {
-  char text[RingViewCapacity];
-  const std::int32_t slots = ringSize();
-  writeAscii(text, formatRing(queue, slots, text));
-  writeArithmetic(queue, slots, move);
-}
-
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
   const std::int32_t slots = ringSize();
   char* const space = asciiSpace(RingViewCapacity);

@@ -50,7 +50,8 @@ constexpr std::size_t RingViewCapacity =
 
 // Writes the slots' rows and the status line, without its line end, of a queue in a
 // ring of slots slots to out, which holds RingViewCapacity bytes, and returns how many
-// bytes it wrote. Reads the record only.
+// bytes it wrote. Reads the record only: the view as the record alone defines it,
+// which the program's own, formatKeptRing, must equal.
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
 
 // The same bytes as formatRing's, from the texts kept beside the record through
@@ -88,10 +89,7 @@ struct RingArithmetic {
 RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
-// standard output.
-void showRing(SqQueue queue, RingMove move);
-
-// The same as showRing, from the slots' kept texts (formatKeptRing).
+// standard output, from the slots' kept texts (formatKeptRing).
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move);
 
 #endif  // SQQUEUE_RING_VIEW_H

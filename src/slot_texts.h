@@ -59,15 +59,4 @@ int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* d
 // only those of occupied slots are read.
 int deQueueKept(SqQueue& queue, SlotTexts& texts);
 
-// The decimal digits (and sign) of one slot's value, without the separator.
-struct SlotDigits {
-  const char* chars;
-  std::size_t count;  // 1 to 11
-};
-
-inline SlotDigits slotDigits(const SlotTexts& texts, std::int32_t slot) {
-  const SlotText& text = texts.slot[slot];
-  return {text.chars, static_cast<std::size_t>(text.length) - 2};
-}
-
 #endif  // SQQUEUE_SLOT_TEXTS_H

@@ -6,34 +6,22 @@ the screen, and no row is wider than the terminal. Values of every width go into
 the ring of 100, and the widest into a ring of 5 until it is full, then choice 4."""
 
 import os
-import shlex
 import shutil
-import subprocess
-import sys
 import tempfile
 import time
 
 import harness
+from terminal_in_tmux import Terminal
 
 PROMPT = "选择内容："
 
 
-def tmux(socket, *arguments):
-    return subprocess.run(["tmux", "-u", "-L", socket, *arguments], check=True,
-                          capture_output=True, text=True).stdout
-
-
-def visible(socket):
-    """The rows on screen now, blanks at their ends dropped."""
-    return [line.rstrip() for line in tmux(socket, "capture-pane", "-p").rstrip("\n").split("\n")]
-
-
-def wait_for(socket, status, seconds):
+def wait_for(terminal, status, seconds):
     """Waits until the screen shows a status line that starts with status and ends
     with the prompt; returns the rows, or None."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        rows = visible(socket)
+        rows = terminal.visible()
         if rows and rows[-1].endswith(PROMPT) and any(r.startswith(status) for r in rows):
             return rows
         time.sleep(0.1)
@@ -58,29 +46,26 @@ def screen_failures(rows, result, status, arithmetic):
 def session(args, environment, height, arguments, steps, seconds):
     """Runs the program in a terminal of height rows, types each step's answers and
     checks the screen after it. Returns what failed."""
-    socket = f"sqqueue-ring-{os.getpid()}-{len(arguments)}"
     folder = tempfile.mkdtemp()
-    settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
-    command = shlex.join(harness.command(args, "--show-ring", *arguments))
+    terminal = Terminal(harness.command(args, "--show-ring", *arguments), environment,
+                        os.path.join(folder, "status"), rows=height)
     failures = []
     try:
-        tmux(socket, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", str(height),
-             f"env {settings} {command}; sleep 60")
-        if wait_for(socket, "[INFO]", seconds) is None:
-            return ["no menu at the start:\n" + "\n".join(visible(socket))]
+        if wait_for(terminal, "[INFO]", seconds) is None:
+            return ["no menu at the start:\n" + "\n".join(terminal.visible())]
         for typed, result, status, arithmetic in steps:
             for answer in typed:
-                tmux(socket, "send-keys", "-l", "--", answer)  # "-2147483648" is no flag
-                tmux(socket, "send-keys", "Enter")
+                terminal.type("-l", "--", answer)  # "-2147483648" is no flag
+                terminal.type("Enter")
                 time.sleep(0.2)
-            rows = wait_for(socket, status, seconds) or visible(socket)
+            rows = wait_for(terminal, status, seconds) or terminal.visible()
             wrong = screen_failures(rows, result, status, arithmetic)
             if wrong:
                 failures.append(f"after {typed}: " + "; ".join(wrong) + "\n" + "\n".join(rows))
                 break
-        tmux(socket, "send-keys", "0", "Enter")
+        terminal.type("0", "Enter")
     finally:
-        subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
+        terminal.close()
         shutil.rmtree(folder)
     return failures
 

@@ -221,29 +221,4 @@ TEST(CommandLine, RefusalTakesTheEncodingTheLineNamesWhereverItStands) {
             "'--slots'; try 'sqqueue --help'");
 }
 
-TEST(CommandLine, WideArgumentsBecomeUtf8) {
-  const struct {
-    std::u16string wide;
-    std::string utf8;
-  } cases[] = {
-      {u"--bogus", "--bogus"},
-      {u"caf\u00e9", "caf\xc3\xa9"},
-      {u"\u961f\u5217", "\xe9\x98\x9f\xe5\x88\x97"},           // 队列
-      {u"\U0001F600", "\xf0\x9f\x98\x80"},                     // a surrogate pair
-      {std::u16string(1, u'\xD83D') + u"x", "\xef\xbf\xbdx"},  // a high surrogate alone
-      {std::u16string(1, u'\xDE00'), "\xef\xbf\xbd"},          // a low surrogate alone
-      {u"", ""},
-  };
-  for (const auto& c : cases) {
-    char out[32];
-    const std::size_t size = utf8FromUtf16(c.wide.c_str(), out, sizeof out);
-    EXPECT_EQ(size, c.utf8.size() + 1) << c.utf8;
-    EXPECT_EQ(std::string(out), c.utf8);
-  }
-  char small[4];
-  EXPECT_EQ(utf8FromUtf16(u"\u961f", small, 3), 0U) << "three bytes and the NUL need four";
-  EXPECT_EQ(small[0], '\0');
-  EXPECT_EQ(utf8FromUtf16(u"\u961f", small, 4), 4U);
-}
-
 }  // namespace

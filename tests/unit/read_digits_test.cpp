@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kept_digits.h"
 #include "number_reader.h"
 #include "piece_input.h"
 #include "slot_texts.h"
@@ -61,8 +62,7 @@ TEST(ReadDigits, AreTheCanonicalTextAndKeepTheSameSlotAsFormatting) {
     initSlotTexts(fromValue);
     ASSERT_EQ(enQueueDigits(copied, fromDigits, value, text.digits, text.count), 1);
     ASSERT_EQ(enQueueKept(formatted, fromValue, value), 1);
-    const SlotDigits kept = slotDigits(fromDigits, 0);
-    EXPECT_EQ(std::string(kept.chars, kept.count), std::to_string(c.value));
+    EXPECT_EQ(keptDigits(fromDigits, 0), std::to_string(c.value));
     EXPECT_EQ(fromDigits.slot[0].length, fromValue.slot[0].length);
     EXPECT_EQ(std::string(fromDigits.slot[0].chars, fromDigits.slot[0].length),
               std::string(fromValue.slot[0].chars, fromValue.slot[0].length));

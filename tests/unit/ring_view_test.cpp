@@ -16,8 +16,9 @@
 #include "ring_view.h"
 #include "sq_queue.h"
 
-// The view takes a copy of the record, so it cannot reach the caller's queue.
-static_assert(std::is_same_v<decltype(&showRing), void (*)(SqQueue, RingMove)>);
+// The view reads the record through a const reference, so it cannot change the queue.
+static_assert(
+    std::is_same_v<decltype(&showKeptRing), void (*)(const SqQueue&, const SlotTexts&, RingMove)>);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "kept_digits.h"
 #include "listing.h"
 #include "ring_size_for_test.h"
 #include "slot_texts.h"
@@ -64,8 +65,7 @@ void walk(std::int32_t slots, unsigned seed) {
     full += isFull(queue);
     empty += isEmpty(queue);
     for (std::int32_t i = 0; i < slots; ++i) {
-      const SlotDigits digits = slotDigits(texts, i);
-      ASSERT_EQ(std::string(digits.chars, digits.count), std::to_string(queue.data[i]))
+      ASSERT_EQ(keptDigits(texts, i), std::to_string(queue.data[i]))
           << "slot " << i << " at step " << step;
     }
     ASSERT_EQ(keptListing(queue, slots, texts), recordListing(queue, slots)) << "step " << step;

@@ -1,5 +1,6 @@
-// The UTF-8 form of a UTF-16 text at the edges of each length: the last character of
-// one, two and three bytes and the first of the next, pairs, and surrogates alone.
+// The UTF-8 form of a UTF-16 text, as Windows passes the command line: at the edges of
+// each length (the last character of one, two and three bytes and the first of the
+// next), pairs, and surrogates alone.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -14,6 +15,12 @@ TEST(Utf8FromUtf16, EachLengthEndsAndBeginsWhereUtf8Says) {
     std::u16string wide;
     std::string utf8;
   } cases[] = {
+      {u"--bogus", "--bogus"},
+      {u"caf\u00e9", "caf\xc3\xa9"},
+      {u"\u961f\u5217", "\xe9\x98\x9f\xe5\x88\x97"},           // 队列
+      {u"\U0001F600", "\xf0\x9f\x98\x80"},                     // a surrogate pair
+      {std::u16string(1, u'\xD83D') + u"x", "\xef\xbf\xbdx"},  // a high surrogate alone
+      {std::u16string(1, u'\xDE00'), "\xef\xbf\xbd"},          // a low surrogate alone
       {u"\u0001", "\x01"},
       {u"\u007f", "\x7f"},
       {u"\u0080", "\xc2\x80"},
@@ -43,6 +50,13 @@ TEST(Utf8FromUtf16, EachLengthEndsAndBeginsWhereUtf8Says) {
     EXPECT_EQ(utf8FromUtf16(c.wide.c_str(), &exact[0], exact.size() - 1), 0U);
     EXPECT_EQ(exact[0], '\0');
   }
+  char empty[1];
+  EXPECT_EQ(utf8FromUtf16(u"", empty, sizeof empty), 1U);
+  EXPECT_EQ(empty[0], '\0');
+  char small[4];
+  EXPECT_EQ(utf8FromUtf16(u"\u961f", small, 3), 0U) << "three bytes and the NUL need four";
+  EXPECT_EQ(small[0], '\0');
+  EXPECT_EQ(utf8FromUtf16(u"\u961f", small, 4), 4U);
 }
 
 }  // namespace

@@ -54,15 +54,8 @@ static int peekByte(InputBuffer& in) {
 
 // ---- one number ---------------------------------------------------------------------
 
-// The white space of scanf: blank, and tab, line feed, vertical tab, form feed and
-// carriage return, which are '\t' to '\r'.
-static bool isSpace(unsigned char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-static bool isDigit(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
+using number_reader_detail::isDigit;
+using number_reader_detail::isSpace;
 
 // Takes the white space ahead, across refills; returns the byte after it, not taken,
 // or -1 at the end of input.
@@ -70,7 +63,7 @@ static int skipSpace(InputBuffer& in) {
   for (;;) {
     const char* p = in.bytes + in.next;
     const char* const end = in.bytes + in.end;
-    while (p < end && isSpace(static_cast<unsigned char>(*p))) ++p;
+    while (p < end && isSpace(*p)) ++p;
     in.next = static_cast<std::size_t>(p - in.bytes);
     if (p < end || !refill(in)) return peekByte(in);
   }
@@ -90,7 +83,7 @@ static Digits takeDigits(InputBuffer& in, std::uint64_t limit) {
     const char* const start = in.bytes + in.next;
     const char* const end = in.bytes + in.end;
     const char* p = start;
-    for (; p < end && isDigit(static_cast<unsigned char>(*p)); ++p) {
+    for (; p < end && isDigit(*p); ++p) {
       digits.value = digits.value * 10 + static_cast<unsigned>(*p - '0');
       if (digits.value > limit) digits.value = limit + 1;
     }
@@ -138,23 +131,17 @@ __attribute__((noinline))
 
 // Most numbers stand whole in the buffer with the byte that ends them: those are read
 // here, in one pass over their bytes, the NUL after the buffer's bytes stopping every
-// loop; a one-digit number, as every choice is, takes one test more. Past the leading
-// zeros, more than ten digits are beyond 32 bits whatever they are, and ten or fewer
-// fit 64 bits, so that the digit count and one comparison judge the range. A number
-// that reaches the buffer's end, or white space that does, is read by
-// readAcrossRefills, and so is everything while the buffer is empty.
-ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
+// loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever they
+// are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
+// the range. A number that reaches the buffer's end, or white space that does, is read
+// by readAcrossRefills, and so is everything while the buffer is empty.
+ReadResult number_reader_detail::readAfterSpace(InputBuffer& in, const char* p,
+                                                std::int32_t& value, NumberText& text) {
   const char* const end = in.bytes + in.end;
-  const char* p = in.bytes + in.next;
   text.digits = nullptr;
-  if (p == end) return readAcrossRefills(in, value);
-  while (isSpace(static_cast<unsigned char>(*p))) ++p;
-  const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-  if (lone <= 9 && !isDigit(static_cast<unsigned char>(p[1])) && p + 1 != end) {
-    in.next = static_cast<std::size_t>(p + 1 - in.bytes);
-    text = {p, 1};
-    value = static_cast<std::int32_t>(lone);
-    return ReadResult::Number;
+  if (p == end) {  // the buffer is empty, or its rest white space
+    in.next = in.end;
+    return readAcrossRefills(in, value);
   }
   const char* const sign = p;
   if (*p == '-' || *p == '+') ++p;

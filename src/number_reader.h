@@ -58,8 +58,45 @@ struct NumberText {
   std::size_t count;   // 1 to 10
 };
 
+namespace number_reader_detail {
+
+// The white space of scanf: blank, and tab, line feed, vertical tab, form feed and
+// carriage return, which are '\t' to '\r'.
+constexpr bool isSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+constexpr bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// readNumberText from p, the first byte after the white space ahead that stands in the
+// buffer: every number but a one-digit one that stands whole in it.
+ReadResult readAfterSpace(InputBuffer& in, const char* p, std::int32_t& value, NumberText& text);
+
+}  // namespace number_reader_detail
+
 // readNumber, and for a number that stood whole in the buffer, its digits in text.
-ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text);
+// Inline, for the one-digit number that every choice is: white space, the digit, and
+// a byte that cannot go on with it, all in the buffer, the NUL after the buffer's
+// bytes stopping the loop. Everything else goes on out of line.
+inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
+  using number_reader_detail::isDigit;
+  using number_reader_detail::isSpace;
+  const char* const end = in.bytes + in.end;
+  const char* p = in.bytes + in.next;
+  if (p != end) {
+    while (isSpace(*p)) ++p;
+    const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    if (lone <= 9 && !isDigit(p[1]) && p + 1 != end) {
+      in.next = static_cast<std::size_t>(p + 1 - in.bytes);
+      text = {p, 1};
+      value = static_cast<std::int32_t>(lone);
+      return ReadResult::Number;
+    }
+  }
+  return number_reader_detail::readAfterSpace(in, p, value, text);
+}
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
 // writes one, when the first read brings all of it; called once, before the first

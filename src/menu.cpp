@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "inlining.h"
 #include "listing.h"
 #include "number_reader.h"
 #include "replies.h"
@@ -22,9 +23,13 @@ static int endOfInput() {
   return 0;
 }
 
+// The menu loop is compiled once for each encoding E of the output, so that every
+// text it writes is a copy of a size known to the compiler (writeTextIn).
+
 // Reads the element to insert into e, and its digits into text, after the prompt that
 // is already written, prompting again after input that is not a 32-bit number.
 // Returns 1 once e holds a value, 0 at the end of input.
+template <Encoding E>
 static int readElement(datatype& e, NumberText& text) {
   InputBuffer& in = standardInput();
   for (;;) {
@@ -33,45 +38,53 @@ static int readElement(datatype& e, NumberText& text) {
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
         discardLine(in);
-        writeText(InvalidElementThenPrompt);
+        writeTextIn<E, InvalidElementThenPrompt>();
         break;
       case ReadResult::OutOfRange:
         discardLine(in);
-        writeText(ElementOutOfRangeThenPrompt);
+        writeTextIn<E, ElementOutOfRangeThenPrompt>();
         break;
     }
   }
 }
 
-// With the ring view, the outcome, the view and the next menu; without it, the
+// With the ring view, the outcome R, the view and the next menu; without it, the
 // outcome and the next menu as one text.
-static void writeReply(const Reply& reply, const SqQueue& queue, const SlotTexts& texts,
-                       bool withRing) {
+template <Encoding E, typename R>
+static SQQUEUE_ALWAYS_INLINE void writeReply(const SqQueue& queue, const SlotTexts& texts,
+                                             bool withRing) {
   if (withRing) {
-    writeText(reply.alone);
-    showKeptRing(queue, texts, reply.move);
-    writeText(NextMenu);
+    writeTextIn<E, R::alone>();
+    showKeptRing(queue, texts, R::move);
+    writeTextIn<E, NextMenu>();
   } else {
-    writeText(reply.thenMenu);
+    writeTextIn<E, R::thenMenu>();
   }
 }
 
-// The reply yes when the operation's flag is non-zero, else no.
-static void writeOutcome(int flag, const Reply& yes, const Reply& no, const SqQueue& queue,
-                         const SlotTexts& texts, bool withRing) {
-  writeReply(flag != 0 ? yes : no, queue, texts, withRing);
+// The reply Yes when the operation's flag is non-zero, else No.
+template <Encoding E, typename Yes, typename No>
+static SQQUEUE_ALWAYS_INLINE void writeOutcome(int flag, const SqQueue& queue,
+                                               const SlotTexts& texts, bool withRing) {
+  if (flag != 0) {
+    writeReply<E, Yes>(queue, texts, withRing);
+  } else {
+    writeReply<E, No>(queue, texts, withRing);
+  }
 }
 
 // Choice 1: prompts for e, reads it and inserts it, its text kept beside the record:
 // copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
-static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
-  writeText(InsertPromptAfterChoice);
+template <Encoding E>
+static SQQUEUE_ALWAYS_INLINE int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e,
+                                              bool withRing) {
+  writeTextIn<E, InsertPromptAfterChoice>();
   NumberText text{};
-  if (readElement(e, text) == 0) return 0;
+  if (readElement<E>(e, text) == 0) return 0;
   const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
                                           : enQueueKept(queue, texts, e);
-  writeOutcome(done, InsertDoneReply, InsertRefusedReply, queue, texts, withRing);
+  writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, withRing);
   return 1;
 }
 
@@ -82,31 +95,33 @@ static constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMen
 
 // Choice 3: the listing, copied from the kept texts: the same bytes as selQueue's.
 // With the ring view, the view follows the listing's line.
+template <Encoding E>
 static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRing) {
-  writeText(ListingAfterChoice);
+  writeTextIn<E, ListingAfterChoice>();
   writeKeptElements(queue, texts);
   if (withRing) {
-    writeText(ListingClosing);
+    writeTextIn<E, ListingClosing>();
     showKeptRing(queue, texts, RingMove::Count);
-    writeText(NextMenu);
+    writeTextIn<E, NextMenu>();
   } else {
-    writeText(ListingClosingThenMenu);
+    writeTextIn<E, ListingClosingThenMenu>();
   }
 }
 
 // Every output ends with the next menu, so that one pass costs few writes. With
 // withRing, every outcome's line, the view and the menu stand with nothing between
 // them but the empty line before the menu.
-int runMenu(bool withRing) {
+template <Encoding E>
+static int menuIn(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
   InputBuffer& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
-  initSlotTexts(texts);
-  if (withRing) writeText(RingLegend);
-  writeText(MenuText);
+  initSlotTexts(texts, withRing);
+  if (withRing) writeTextIn<E, RingLegend>();
+  writeTextIn<E, MenuText>();
   skipByteOrderMark(in);  // a session file may begin with one
 
   NumberText digits{};  // the choice's, not used
@@ -114,24 +129,35 @@ int runMenu(bool withRing) {
     const ReadResult choice = readNumberText(in, ch, digits);
     if (choice == ReadResult::NotNumber) {
       discardLine(in);
-      writeText(InvalidChoiceThenMenu);
+      writeTextIn<E, InvalidChoiceThenMenu>();
       continue;
     }
     if (choice == ReadResult::EndOfInput) return endOfInput();
     switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
       case 1:
-        if (insertChoice(queue, texts, e, withRing) == 0) return endOfInput();
+        if (insertChoice<E>(queue, texts, e, withRing) == 0) return endOfInput();
         break;
       case 2:
-        writeOutcome(deQueueKept(queue, texts), RemoveDoneReply, RemoveRefusedReply, queue, texts,
-                     withRing);
+        writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueKept(queue, texts), queue,
+                                                             texts, withRing);
         break;
-      case 3: listChoice(queue, texts, withRing); break;
-      case 4: writeOutcome(isFull(queue), FullReply, NotFullReply, queue, texts, withRing); break;
+      case 3: listChoice<E>(queue, texts, withRing); break;
+      case 4:
+        writeOutcome<E, FullReply, NotFullReply>(isFull(queue), queue, texts, withRing);
+        break;
       case 5:
-        writeOutcome(isEmpty(queue), EmptyReply, NotEmptyReply, queue, texts, withRing);
+        writeOutcome<E, EmptyReply, NotEmptyReply>(isEmpty(queue), queue, texts, withRing);
         break;
-      default: writeText(LineEnd); return 0;
+      default: writeTextIn<E, LineEnd>(); return 0;
     }
   }
+}
+
+int runMenu(bool withRing) {
+  switch (outputEncoding()) {
+    case Encoding::Gbk: return menuIn<Encoding::Gbk>(withRing);
+    case Encoding::Utf8: return menuIn<Encoding::Utf8>(withRing);
+    case Encoding::Utf16: return menuIn<Encoding::Utf16>(withRing);
+  }
+  return menuIn<Encoding::Gbk>(withRing);  // not reached: every encoding is above
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "inlining.h"
 #include "stream_io.h"
 
 // ---- the buffer ---------------------------------------------------------------------
@@ -108,12 +109,7 @@ static std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
 // Reads the number ahead across as many refills as its white space and digits take.
 // It stays out of line, so that readNumber's common path keeps its few registers to
 // itself and saves none for this one.
-#if defined(_MSC_VER) && !defined(__clang__)
-__declspec(noinline)
-#else
-__attribute__((noinline))
-#endif
-    static ReadResult readAcrossRefills(InputBuffer& in, std::int32_t& value) {
+static SQQUEUE_NEVER_INLINE ReadResult readAcrossRefills(InputBuffer& in, std::int32_t& value) {
   int c = skipSpace(in);
   if (c < 0) return ReadResult::EndOfInput;
   const bool negative = c == '-';
@@ -135,8 +131,8 @@ __attribute__((noinline))
 // are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
 // the range. A number that reaches the buffer's end, or white space that does, is read
 // by readAcrossRefills, and so is everything while the buffer is empty.
-ReadResult number_reader_detail::readAfterSpace(InputBuffer& in, const char* p,
-                                                std::int32_t& value, NumberText& text) {
+ReadResult number_reader_detail::readAfterSpace(InputBuffer& in, const char* p, std::int32_t& value,
+                                                NumberText& text) {
   const char* const end = in.bytes + in.end;
   text.digits = nullptr;
   if (p == end) {  // the buffer is empty, or its rest white space

@@ -8,26 +8,32 @@
 #include "text_encoding.h"
 #include "texts.h"
 
-// An outcome in its two forms: alone, through its line end, for the ring view to
-// follow; and with the empty line and the next menu after it, when no view follows.
-struct Reply {
-  TextRef alone;     // the outcome; the ring view and NextMenu follow it
-  TextRef thenMenu;  // the outcome, then NextMenu
-  RingMove move;     // the arithmetic that the ring view shows for it
-};
-
 // The empty line that ends a choice's output, and the next menu.
 inline constexpr auto NextMenu = joinTexts(LineEnd, MenuText);
 
 namespace replies_detail {
 
-// The reply whose alone form is the text Alone, a constant of static storage.
-template <const auto& Alone, RingMove Move>
-struct ReplyOf {
-  static constexpr auto thenMenu = joinTexts(Alone, NextMenu);
-  static_assert(sizeof thenMenu.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
-  static constexpr Reply reply{refOf(Alone), refOf(thenMenu), Move};
+// A text of static storage, then NextMenu.
+template <const auto& Text>
+struct ThenMenu {
+  static constexpr auto text = joinTexts(Text, NextMenu);
 };
+
+}  // namespace replies_detail
+
+// An outcome in its two forms: Alone, through its line end, for the ring view to
+// follow; and ThenMenu, with the empty line and the next menu after it, when no view
+// follows. A type, so that the menu loop knows each form's size when it is compiled.
+template <const auto& Alone, RingMove Move,
+          const auto& ThenMenu = replies_detail::ThenMenu<Alone>::text>
+struct Reply {
+  static constexpr const auto& alone = Alone;        // the ring view and NextMenu follow it
+  static constexpr const auto& thenMenu = ThenMenu;  // the outcome, then NextMenu
+  static constexpr RingMove move = Move;             // the arithmetic the ring view shows
+  static_assert(sizeof thenMenu.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
+};
+
+namespace replies_detail {
 
 inline constexpr auto InsertRefusedLine = joinTexts(InsertRefusedText, LineEnd);
 inline constexpr auto RemoveDoneLine = joinTexts(LineEnd, RemoveDoneText);
@@ -42,25 +48,17 @@ inline constexpr auto InsertRefusedThenMenu = joinTexts(InsertRefusedText, NextM
 
 // The outcomes of choices 1, 2, 4 and 5. Those of 2, 4 and 5 open with the line end
 // that answers the choice; an insert's follow its prompt and the element typed.
-inline constexpr Reply InsertDoneReply =
-    replies_detail::ReplyOf<InsertDoneText, RingMove::Insert>::reply;
+using InsertDoneReply = Reply<InsertDoneText, RingMove::Insert>;
 // The refusal has no line end of its own: the menu follows it on the next line, and
 // a ring view needs the line end before it.
-inline constexpr Reply InsertRefusedReply{refOf(replies_detail::InsertRefusedLine),
-                                          refOf(replies_detail::InsertRefusedThenMenu),
-                                          RingMove::FullCheck};
-inline constexpr Reply RemoveDoneReply =
-    replies_detail::ReplyOf<replies_detail::RemoveDoneLine, RingMove::Remove>::reply;
-inline constexpr Reply RemoveRefusedReply =
-    replies_detail::ReplyOf<replies_detail::RemoveRefusedLine, RingMove::EmptyCheck>::reply;
-inline constexpr Reply FullReply =
-    replies_detail::ReplyOf<replies_detail::FullLine, RingMove::FullCheck>::reply;
-inline constexpr Reply NotFullReply =
-    replies_detail::ReplyOf<replies_detail::NotFullLine, RingMove::FullCheck>::reply;
-inline constexpr Reply EmptyReply =
-    replies_detail::ReplyOf<replies_detail::EmptyLine, RingMove::EmptyCheck>::reply;
-inline constexpr Reply NotEmptyReply =
-    replies_detail::ReplyOf<replies_detail::NotEmptyLine, RingMove::EmptyCheck>::reply;
+using InsertRefusedReply = Reply<replies_detail::InsertRefusedLine, RingMove::FullCheck,
+                                 replies_detail::InsertRefusedThenMenu>;
+using RemoveDoneReply = Reply<replies_detail::RemoveDoneLine, RingMove::Remove>;
+using RemoveRefusedReply = Reply<replies_detail::RemoveRefusedLine, RingMove::EmptyCheck>;
+using FullReply = Reply<replies_detail::FullLine, RingMove::FullCheck>;
+using NotFullReply = Reply<replies_detail::NotFullLine, RingMove::FullCheck>;
+using EmptyReply = Reply<replies_detail::EmptyLine, RingMove::EmptyCheck>;
+using NotEmptyReply = Reply<replies_detail::NotEmptyLine, RingMove::EmptyCheck>;
 
 // The texts that lead into a read: after an invalid choice, the menu again; after the
 // choice 1, the element's prompt; after an element refused, its reason and the prompt.

@@ -20,19 +20,15 @@ static void keepText(SlotText& slot, datatype value) {
   slot.length = static_cast<std::uint8_t>(end + 2 - begin);
 }
 
-// The text of a slot that holds 0, as every emptied slot does.
-static constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
+using slot_texts_detail::isWide;
+using slot_texts_detail::ZeroText;
 
-// Whether a text, its separator included, holds a value too wide for a narrow cell.
-static bool isWide(const SlotText& text) {
-  return text.length > NarrowValueChars + 2;
-}
-
-void initSlotTexts(SlotTexts& texts) {
+void initSlotTexts(SlotTexts& texts, bool forView) {
   std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
   std::fill(std::begin(texts.shortForm), std::end(texts.shortForm),
             ShortForm{{'*', ' ', ' ', '0'}});
   texts.wideValues = 0;
+  texts.forView = forView;
 }
 
 // The short form of the value in text: a value of up to 3 characters right-aligned
@@ -52,8 +48,7 @@ static ShortForm shortFormOf(const SlotText& text) {
   return form;
 }
 
-// What follows a new text in its slot: its short form, and its count in wideValues.
-static void keepShortForm(SlotTexts& texts, std::int32_t slot) {
+void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
   const SlotText& text = texts.slot[slot];
   texts.shortForm[slot] = shortFormOf(text);
   texts.wideValues += isWide(text) ? 1 : 0;
@@ -63,30 +58,6 @@ int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
   keepText(texts.slot[slot], data);
-  keepShortForm(texts, slot);
-  return 1;
-}
-
-// The digits are copied as 11 bytes, behind the sign if any, whatever their count:
-// what lies beyond them is overwritten by the separator or not used.
-int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
-                  std::size_t count) {
-  const std::int32_t slot = queue.rear;
-  if (enQueue(queue, data) == 0) return 0;
-  SlotText& text = texts.slot[slot];
-  const std::size_t sign = data < 0 ? 1 : 0;
-  text.chars[0] = '-';
-  std::memcpy(text.chars + sign, digits, 11);
-  std::memcpy(text.chars + sign + count, ", ", 2);
-  text.length = static_cast<std::uint8_t>(sign + count + 2);
-  keepShortForm(texts, slot);
-  return 1;
-}
-
-int deQueueKept(SqQueue& queue, SlotTexts& texts) {
-  const std::int32_t slot = queue.front;
-  if (deQueue(queue) == 0) return 0;
-  texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
-  texts.slot[slot] = ZeroText;
+  if (texts.forView) slot_texts_detail::keepViewForms(texts, slot);
   return 1;
 }

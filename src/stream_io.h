@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "encoding.h"
 #include "stream_io_platform.h"  // LineEndIsCrLf, for the inline appends
@@ -63,6 +64,11 @@ struct OutputBuffer {
 };
 extern OutputBuffer outputBuffer;
 
+// The encoding set by setOutputEncoding.
+inline Encoding outputEncoding() {
+  return outputBuffer.encoding;
+}
+
 // Appends the bytes of one form, each "\n" as the platform's line end, flushing first
 // when they do not fit what is left: the part of writeForm that is not inline.
 void writeFormBytes(const char* bytes, std::size_t size);
@@ -90,6 +96,45 @@ template <std::size_t N>
 inline void writeText(const Text<N>& text) {
   static_assert(sizeof text.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
   writeForm(text.bytes[0], sizeof text.bytes[0], text.size);
+}
+
+namespace stream_io_detail {
+
+// Copies 16 * sizeof...(I) bytes in moves of 16, each one load and one store.
+template <std::size_t... I>
+inline void copyBlocks(char* to, const char* from, std::index_sequence<I...> /*blocks*/) {
+  (std::memcpy(to + 16 * I, from + 16 * I, 16), ...);
+}
+
+// Copies Count bytes, a count known to the compiler, in moves of 16 bytes, the last
+// of which ends with the last byte and may overlap the one before it. A compiler may
+// make a long copy of a constant size one string instruction, which costs a step for
+// every byte; these moves cost one for every 16.
+template <std::size_t Count>
+inline void copyConstant(char* to, const char* from) {
+  if constexpr (Count < 16) {
+    std::memcpy(to, from, Count);
+  } else {
+    copyBlocks(to, from, std::make_index_sequence<(Count - 1) / 16>{});
+    std::memcpy(to + Count - 16, from + Count - 16, 16);
+  }
+}
+
+}  // namespace stream_io_detail
+
+// Appends form E of the text T, a constant of static storage, where E is the output's
+// encoding: with both known to the compiler, the copy is of a constant size.
+template <Encoding E, const auto& T>
+inline void writeTextIn() {
+  constexpr auto form = static_cast<std::size_t>(E);
+  constexpr std::size_t count = T.size[form];
+  static_assert(count <= OutputBufferBytes, "every text fits the buffer");
+  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
+    writeFormBytes(T.bytes[form], count);
+    return;
+  }
+  stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
+  outputBuffer.used += count;
 }
 
 // Appends ASCII characters (digits, signs, punctuation) in the output's encoding;

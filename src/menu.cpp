@@ -124,9 +124,8 @@ static int menuIn(bool withRing) {
   writeTextIn<E, MenuText>();
   skipByteOrderMark(in);  // a session file may begin with one
 
-  NumberText digits{};  // the choice's, not used
-  for (;;) {            // Start: the menu has been written
-    const ReadResult choice = readNumberText(in, ch, digits);
+  for (;;) {  // Start: the menu has been written
+    const ReadResult choice = readNumber(in, ch);
     if (choice == ReadResult::NotNumber) {
       discardLine(in);
       writeTextIn<E, InvalidChoiceThenMenu>();

@@ -109,9 +109,9 @@ static std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
 // Reads the number ahead across as many refills as its white space and digits take.
 // It stays out of line, so that readNumber's common path keeps its few registers to
 // itself and saves none for this one.
-static SQQUEUE_NEVER_INLINE ReadResult readAcrossRefills(InputBuffer& in, std::int32_t& value) {
+static SQQUEUE_NEVER_INLINE number_reader_detail::Read readAcrossRefills(InputBuffer& in) {
   int c = skipSpace(in);
-  if (c < 0) return ReadResult::EndOfInput;
+  if (c < 0) return {ReadResult::EndOfInput, 0};
   const bool negative = c == '-';
   if (c == '-' || c == '+') {
     ++in.next;
@@ -119,10 +119,9 @@ static SQQUEUE_NEVER_INLINE ReadResult readAcrossRefills(InputBuffer& in, std::i
   }
   const std::uint64_t limit = limitOf(negative);
   const Digits digits = c < 0 ? Digits{false, 0} : takeDigits(in, limit);
-  if (!digits.any) return ReadResult::NotNumber;
-  if (digits.value > limit) return ReadResult::OutOfRange;
-  value = valueOf(negative, digits.value);
-  return ReadResult::Number;
+  if (!digits.any) return {ReadResult::NotNumber, 0};
+  if (digits.value > limit) return {ReadResult::OutOfRange, 0};
+  return {ReadResult::Number, valueOf(negative, digits.value)};
 }
 
 // Most numbers stand whole in the buffer with the byte that ends them: those are read
@@ -131,13 +130,13 @@ static SQQUEUE_NEVER_INLINE ReadResult readAcrossRefills(InputBuffer& in, std::i
 // are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
 // the range. A number that reaches the buffer's end, or white space that does, is read
 // by readAcrossRefills, and so is everything while the buffer is empty.
-ReadResult number_reader_detail::readAfterSpace(InputBuffer& in, const char* p, std::int32_t& value,
-                                                NumberText& text) {
+number_reader_detail::Read number_reader_detail::readAfterSpace(InputBuffer& in, const char* p,
+                                                                NumberText& text) {
   const char* const end = in.bytes + in.end;
   text.digits = nullptr;
   if (p == end) {  // the buffer is empty, or its rest white space
     in.next = in.end;
-    return readAcrossRefills(in, value);
+    return readAcrossRefills(in);
   }
   const char* const sign = p;
   if (*p == '-' || *p == '+') ++p;
@@ -152,22 +151,16 @@ ReadResult number_reader_detail::readAfterSpace(InputBuffer& in, const char* p, 
   }
   if (p == end) {
     in.next = static_cast<std::size_t>(sign - in.bytes);
-    return readAcrossRefills(in, value);
+    return readAcrossRefills(in);
   }
   in.next = static_cast<std::size_t>(p - in.bytes);  // a lone sign stays taken
-  if (p == first) return ReadResult::NotNumber;
+  if (p == first) return {ReadResult::NotNumber, 0};
   const bool negative = *sign == '-';
-  if (p - significant > 10 || magnitude > limitOf(negative)) return ReadResult::OutOfRange;
-  value = valueOf(negative, magnitude);
+  if (p - significant > 10 || magnitude > limitOf(negative)) return {ReadResult::OutOfRange, 0};
   // Of a zero, the last of its zeros: "0" as it is written.
   text = significant == p ? NumberText{p - 1, 1}
                           : NumberText{significant, static_cast<std::size_t>(p - significant)};
-  return ReadResult::Number;
-}
-
-ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
-  NumberText unused{};
-  return readNumberText(in, value, unused);
+  return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 
 // The first read brought one byte that may begin a UTF-16 mark: its second is read.

@@ -45,11 +45,6 @@ struct InputBuffer {
 // The reader of standard input, the only one the program uses.
 InputBuffer& standardInput();
 
-// Reads one number into value. Returns ReadResult::Number and sets value, or returns
-// another result and leaves value unchanged. On NotNumber a sign is consumed, the
-// character that stopped the read is not.
-ReadResult readNumber(InputBuffer& in, std::int32_t& value);
-
 // The digits of a number that readNumberText read whole from the buffer: its
 // significant digits, after its sign and leading zeros, or one "0" for a zero, valid
 // until the next read. digits is nullptr for a number read across refills.
@@ -60,42 +55,80 @@ struct NumberText {
 
 namespace number_reader_detail {
 
-// The white space of scanf: blank, and tab, line feed, vertical tab, form feed and
-// carriage return, which are '\t' to '\r'.
+// Whether each byte is white space to scanf: blank, and tab, line feed, vertical tab,
+// form feed and carriage return, which are '\t' to '\r'. A table, so that skipping
+// white space tests one byte of it per byte.
+struct SpaceTable {
+  bool isSpace[256];
+};
+constexpr SpaceTable makeSpaceTable() {
+  SpaceTable table{};
+  table.isSpace[static_cast<unsigned char>(' ')] = true;
+  for (unsigned char c = '\t'; c <= '\r'; ++c) table.isSpace[c] = true;
+  return table;
+}
+inline constexpr SpaceTable Spaces = makeSpaceTable();
+
 constexpr bool isSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  return Spaces.isSpace[static_cast<unsigned char>(c)];
 }
 
 constexpr bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// What a read gives: its result, and the value when the result is Number. Returned
+// whole, so that the value comes back in a register.
+struct Read {
+  ReadResult result;
+  std::int32_t value;
+};
+
 // readNumberText from p, the first byte after the white space ahead that stands in the
 // buffer: every number but a one-digit one that stands whole in it.
-ReadResult readAfterSpace(InputBuffer& in, const char* p, std::int32_t& value, NumberText& text);
+Read readAfterSpace(InputBuffer& in, const char* p, NumberText& text);
+
+}  // namespace number_reader_detail
+
+namespace number_reader_detail {
+
+// The first byte after the white space ahead that stands in the buffer, the NUL after
+// the buffer's bytes stopping the loop.
+inline const char* afterSpace(const InputBuffer& in) {
+  const char* p = in.bytes + in.next;
+  if (p != in.bytes + in.end) {
+    while (isSpace(*p)) ++p;
+  }
+  return p;
+}
 
 }  // namespace number_reader_detail
 
 // readNumber, and for a number that stood whole in the buffer, its digits in text.
-// Inline, for the one-digit number that every choice is: white space, the digit, and
-// a byte that cannot go on with it, all in the buffer, the NUL after the buffer's
-// bytes stopping the loop. Everything else goes on out of line.
 inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
+  const number_reader_detail::Read read =
+      number_reader_detail::readAfterSpace(in, number_reader_detail::afterSpace(in), text);
+  if (read.result == ReadResult::Number) value = read.value;
+  return read.result;
+}
+
+// Reads one number into value. Returns ReadResult::Number and sets value, or returns
+// another result and leaves value unchanged. On NotNumber a sign is consumed, the
+// character that stopped the read is not. Inline, for the one-digit number that every
+// choice is: the digit and a byte that cannot go on with it, both in the buffer (the
+// first test reads the NUL after the buffer's bytes at worst, the last only a byte of
+// the input).
+inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   using number_reader_detail::isDigit;
-  using number_reader_detail::isSpace;
-  const char* const end = in.bytes + in.end;
-  const char* p = in.bytes + in.next;
-  if (p != end) {
-    while (isSpace(*p)) ++p;
-    const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-    if (lone <= 9 && !isDigit(p[1]) && p + 1 != end) {
-      in.next = static_cast<std::size_t>(p + 1 - in.bytes);
-      text = {p, 1};
-      value = static_cast<std::int32_t>(lone);
-      return ReadResult::Number;
-    }
+  const char* const p = number_reader_detail::afterSpace(in);
+  const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  if (lone <= 9 && p + 1 < in.bytes + in.end && !isDigit(p[1])) {
+    in.next = static_cast<std::size_t>(p + 1 - in.bytes);
+    value = static_cast<std::int32_t>(lone);
+    return ReadResult::Number;
   }
-  return number_reader_detail::readAfterSpace(in, p, value, text);
+  NumberText unused;  // written before it is read, and not read here
+  return readNumberText(in, value, unused);
 }
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad

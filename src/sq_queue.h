@@ -54,20 +54,54 @@ constexpr std::int32_t countOf(const SqQueue& queue, std::int32_t slots) {
   return queue.rear >= queue.front ? queue.rear - queue.front : queue.rear - queue.front + slots;
 }
 
+namespace sq_queue_detail {
+
+// The ring's size: MaxSize, or what setRingSize chose. Only setRingSize and
+// resetRingSizeForTests write it.
+extern std::int32_t ringSlots;
+
+// The slot that follows slot i around the ring.
+inline std::int32_t nextSlot(std::int32_t i) {
+  return i + 1 == ringSlots ? 0 : i + 1;
+}
+
+}  // namespace sq_queue_detail
+
+// The operations are inline: each is a few instructions, and the menu loop runs one in
+// nearly every pass.
+
 // Empties the queue: both indices go to 0; the slots keep their values.
-void InitQueue(SqQueue& queue);
+inline void InitQueue(SqQueue& queue) {
+  queue.rear = 0;
+  queue.front = 0;
+}
 
 // Returns 1 if the queue holds no element, else 0.
-int isEmpty(SqQueue queue);
+inline int isEmpty(SqQueue queue) {
+  return queue.rear == queue.front ? 1 : 0;
+}
 
 // Returns 1 if the queue holds S - 1 elements, else 0.
-int isFull(SqQueue queue);
+inline int isFull(SqQueue queue) {
+  return sq_queue_detail::nextSlot(queue.rear) == queue.front ? 1 : 0;
+}
 
-// Stores data as the newest element and returns 1; returns 0 and changes nothing when full.
-int enQueue(SqQueue& queue, datatype data);
+// Stores data as the newest element and returns 1; returns 0 and changes nothing when
+// full. It tests the indices itself: isFull takes a copy of the whole record.
+inline int enQueue(SqQueue& queue, datatype data) {
+  if (sq_queue_detail::nextSlot(queue.rear) == queue.front) return 0;
+  queue.data[queue.rear] = data;
+  queue.rear = sq_queue_detail::nextSlot(queue.rear);
+  return 1;
+}
 
 // Removes the oldest element, setting its slot to 0, and returns 1; returns 0 and
 // changes nothing when empty.
-int deQueue(SqQueue& queue);
+inline int deQueue(SqQueue& queue) {
+  if (queue.rear == queue.front) return 0;
+  queue.data[queue.front] = 0;
+  queue.front = sq_queue_detail::nextSlot(queue.front);
+  return 1;
+}
 
 #endif  // SQQUEUE_SQ_QUEUE_H

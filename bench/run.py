@@ -25,13 +25,11 @@ with and without --show-ring and --slots; any difference stops the run with stat
     bench/run.py [--program build/sqqueue] [--rounds 7] [--check]
 
 With --check it exits 1 when any program's bytes differ, and unless a pass costs at
-most 1.85 times the floor's on the benchmark session and 1.50 times on the
+most 1.12 times the floor's on the benchmark session and 1.20 times on the
 listing-heavy one, a listed element at most 20 instructions, a full view of the
-widest values at most 2,500, the median wall time is at most 1.6 times the floor's,
+widest values at most 2,500, the median wall time is at most 1.3 times the floor's,
 start-up is within 15% of the puts program's, peak memory within 1 MiB of it, and the
-program takes no heap memory. The limits of a pass and of wall time stand a little
-above what the program reaches now (1.73, 1.37 and 1.2 to 1.4 times the floor), so
-that a change that costs more is caught; the aim is 1.12, 1.20 and 1.3.
+program takes no heap memory.
 It needs valgrind, GNU time (Debian's time) and a C compiler."""
 
 import argparse
@@ -49,11 +47,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("sqqueue", "floor", "classic")
 WITH_RING = ("sqqueue", "floor")  # the programs that take --show-ring and --slots
 MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
-# What the program must not exceed; the aim is 1.12 and 1.20 times the floor a pass
-# and 1.3 times its wall time, which the program does not reach yet.
-PASS_LIMITS = {"benchmark": 1.85, "listing-heavy": 1.50}  # times the floor's
+# What the program must not exceed.
+PASS_LIMITS = {"benchmark": 1.12, "listing-heavy": 1.20}  # times the floor's
 ELEMENT_LIMIT, VIEW_LIMIT = 20, 2500  # instructions
-WALL_LIMIT = 1.6  # times the floor's median
+WALL_LIMIT = 1.3  # times the floor's median
 STARTUP_MARGIN = 1.15
 MEMORY_MARGIN_KIB = 1024
 WIDEST = -2147483648

@@ -85,12 +85,8 @@ struct Read {
 };
 
 // readNumberText from p, the first byte after the white space ahead that stands in the
-// buffer: every number but a one-digit one that stands whole in it.
+// buffer: out of line, as everything but a choice's one digit is read.
 Read readAfterSpace(InputBuffer& in, const char* p, NumberText& text);
-
-}  // namespace number_reader_detail
-
-namespace number_reader_detail {
 
 // The first byte after the white space ahead that stands in the buffer, the NUL after
 // the buffer's bytes stopping the loop.
@@ -115,9 +111,8 @@ inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberTex
 // Reads one number into value. Returns ReadResult::Number and sets value, or returns
 // another result and leaves value unchanged. On NotNumber a sign is consumed, the
 // character that stopped the read is not. Inline, for the one-digit number that every
-// choice is: the digit and a byte that cannot go on with it, both in the buffer (the
-// first test reads the NUL after the buffer's bytes at worst, the last only a byte of
-// the input).
+// choice is: the digit and a byte that cannot go on with it, both in the buffer. p[0]
+// is at worst the byte at the buffer's end; p[1] is read only when it is input.
 inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   using number_reader_detail::isDigit;
   const char* const p = number_reader_detail::afterSpace(in);

@@ -23,8 +23,8 @@ static int endOfInput() {
   return 0;
 }
 
-// The menu loop is compiled once for each encoding E of the output, so that every
-// text it writes is a copy of a size known to the compiler (writeTextIn).
+// The menu loop is compiled once for each encoding E of the output, so that each of
+// its constant texts is a copy of a size known to the compiler (writeTextIn).
 
 // Reads the element to insert into e, and its digits into text, after the prompt that
 // is already written, prompting again after input that is not a 32-bit number.
@@ -48,17 +48,18 @@ static int readElement(datatype& e, NumberText& text) {
   }
 }
 
-// With the ring view, the outcome R, the view and the next menu; without it, the
-// outcome and the next menu as one text.
-template <Encoding E, typename R>
-static SQQUEUE_ALWAYS_INLINE void writeReply(const SqQueue& queue, const SlotTexts& texts,
+// With the ring view, the outcome, the view and the next menu; without it, the
+// outcome and the next menu as one text. The reply's texts are taken from its type.
+template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
+static SQQUEUE_ALWAYS_INLINE void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/,
+                                             const SqQueue& queue, const SlotTexts& texts,
                                              bool withRing) {
   if (withRing) {
-    writeTextIn<E, R::alone>();
-    showKeptRing(queue, texts, R::move);
+    writeTextIn<E, Alone>();
+    showKeptRing(queue, texts, Move);
     writeTextIn<E, NextMenu>();
   } else {
-    writeTextIn<E, R::thenMenu>();
+    writeTextIn<E, ThenMenu>();
   }
 }
 
@@ -67,9 +68,9 @@ template <Encoding E, typename Yes, typename No>
 static SQQUEUE_ALWAYS_INLINE void writeOutcome(int flag, const SqQueue& queue,
                                                const SlotTexts& texts, bool withRing) {
   if (flag != 0) {
-    writeReply<E, Yes>(queue, texts, withRing);
+    writeReply<E>(Yes{}, queue, texts, withRing);
   } else {
-    writeReply<E, No>(queue, texts, withRing);
+    writeReply<E>(No{}, queue, texts, withRing);
   }
 }
 

@@ -55,9 +55,9 @@ constexpr std::size_t RingViewCapacity =
 std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
 
 // The same bytes as formatRing's, from the texts kept beside the record through
-// enQueueKept and deQueueKept (slot_texts.h): the cells are copied from grids of free
-// and of held cells, and each element's value from its text, so that a view formats
-// no value. Reads front and rear, and the texts of the occupied slots.
+// enQueueKept and deQueueKept for the view (slot_texts.h, forView): the cells are copied from grids
+// of free and of held cells, and each element's value from its text, so that a view formats no
+// value. Reads front and rear, and the texts of the occupied slots.
 std::size_t formatKeptRing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
                            char* out);
 

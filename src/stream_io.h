@@ -100,9 +100,11 @@ inline void writeText(const Text<N>& text) {
 
 namespace stream_io_detail {
 
-// Copies 16 * sizeof...(I) bytes in moves of 16, each one load and one store.
+// Copies 16 * sizeof...(I) bytes in moves of 16, each one load and one store; with no
+// block, nothing.
 template <std::size_t... I>
-inline void copyBlocks(char* to, const char* from, std::index_sequence<I...> /*blocks*/) {
+inline void copyBlocks([[maybe_unused]] char* to, [[maybe_unused]] const char* from,
+                       std::index_sequence<I...> /*blocks*/) {
   (std::memcpy(to + 16 * I, from + 16 * I, 16), ...);
 }
 

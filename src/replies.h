@@ -24,14 +24,11 @@ struct ThenMenu {
 // An outcome in its two forms: Alone, through its line end, for the ring view to
 // follow; and ThenMenu, with the empty line and the next menu after it, when no view
 // follows. A type, so that the menu loop knows each form's size when it is compiled.
+// Move is the arithmetic the ring view shows for it. The type holds nothing: its
+// arguments are read where a reply is written, by deduction.
 template <const auto& Alone, RingMove Move,
           const auto& ThenMenu = replies_detail::ThenMenu<Alone>::text>
-struct Reply {
-  static constexpr const auto& alone = Alone;        // the ring view and NextMenu follow it
-  static constexpr const auto& thenMenu = ThenMenu;  // the outcome, then NextMenu
-  static constexpr RingMove move = Move;             // the arithmetic the ring view shows
-  static_assert(sizeof thenMenu.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
-};
+struct Reply {};
 
 namespace replies_detail {
 

@@ -58,6 +58,11 @@ static void putUnit(unsigned unit, std::size_t width) {
   if (width == 2) outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit >> 8U);
 }
 
+void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
+  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
+  writeFormBytes(forms + form * stride, size[form]);
+}
+
 void writeFormBytes(const char* bytes, std::size_t size) {
   if (!LineEndIsCrLf) {
     appendBytes(bytes, size);

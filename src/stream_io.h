@@ -70,23 +70,13 @@ inline Encoding outputEncoding() {
 }
 
 // Appends the bytes of one form, each "\n" as the platform's line end, flushing first
-// when they do not fit what is left: the part of writeForm that is not inline.
+// when they do not fit what is left.
 void writeFormBytes(const char* bytes, std::size_t size);
 
 // Appends form e of a text, size[e] bytes at forms + e * stride, where e is the
-// output's encoding, each "\n" as the platform's line end. Inline: most texts go
-// straight into the buffer, in one copy.
-inline void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
-  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
-  const char* const bytes = forms + form * stride;
-  const std::size_t count = size[form];
-  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
-    writeFormBytes(bytes, count);
-    return;
-  }
-  std::memcpy(outputBuffer.bytes + outputBuffer.used, bytes, count);
-  outputBuffer.used += count;
-}
+// output's encoding, each "\n" as the platform's line end. The menu loop's own texts
+// go through writeTextIn instead.
+void writeForm(const char* forms, std::size_t stride, const std::size_t* size);
 
 // Appends the text in the output's encoding.
 inline void writeText(const TextRef& text) {

@@ -26,20 +26,20 @@ struct ReplyForms {
   TextRef thenMenu;
 };
 
-template <typename R>
-ReplyForms formsOf(const char* name) {
-  return {name, refOf(R::alone), refOf(R::thenMenu)};
+template <const auto& Alone, RingMove Move, const auto& ThenMenu>
+ReplyForms formsOf(const char* name, Reply<Alone, Move, ThenMenu> /*reply*/) {
+  return {name, refOf(Alone), refOf(ThenMenu)};
 }
 
 TEST(Replies, WithTheMenuIsAloneThenTheMenu) {
   const ReplyForms replies[] = {
-      formsOf<InsertDoneReply>("insert done"),
-      formsOf<RemoveDoneReply>("remove done"),
-      formsOf<RemoveRefusedReply>("remove refused"),
-      formsOf<FullReply>("full"),
-      formsOf<NotFullReply>("not full"),
-      formsOf<EmptyReply>("empty"),
-      formsOf<NotEmptyReply>("not empty"),
+      formsOf("insert done", InsertDoneReply{}),
+      formsOf("remove done", RemoveDoneReply{}),
+      formsOf("remove refused", RemoveRefusedReply{}),
+      formsOf("full", FullReply{}),
+      formsOf("not full", NotFullReply{}),
+      formsOf("empty", EmptyReply{}),
+      formsOf("not empty", NotEmptyReply{}),
   };
   for (std::size_t e = 0; e < EncodingCount; ++e) {
     for (const ReplyForms& r : replies) {
@@ -57,8 +57,9 @@ TEST(Replies, TheRefusedInsertAloneHasTheLineEndThatTheMenuFormLacks) {
   for (std::size_t e = 0; e < EncodingCount; ++e) {
     SCOPED_TRACE(testing::Message() << "encoding " << e);
     const std::string refusal = form(InsertRefusedText, e);
-    EXPECT_EQ(form(InsertRefusedReply::alone, e), refusal + form(LineEnd, e));
-    EXPECT_EQ(form(InsertRefusedReply::thenMenu, e), refusal + form(NextMenu, e));
+    const ReplyForms refused = formsOf("insert refused", InsertRefusedReply{});
+    EXPECT_EQ(form(refused.alone, e), refusal + form(LineEnd, e));
+    EXPECT_EQ(form(refused.thenMenu, e), refusal + form(NextMenu, e));
     EXPECT_NE(refusal.substr(refusal.size() - form(LineEnd, e).size()), form(LineEnd, e))
         << "the refusal itself has no line end";
   }

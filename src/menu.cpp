@@ -51,9 +51,8 @@ static int readElement(datatype& e, NumberText& text) {
 // With the ring view, the outcome, the view and the next menu; without it, the
 // outcome and the next menu as one text. The reply's texts are taken from its type.
 template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
-static SQQUEUE_ALWAYS_INLINE void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/,
-                                             const SqQueue& queue, const SlotTexts& texts,
-                                             bool withRing) {
+static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& queue,
+                       const SlotTexts& texts, bool withRing) {
   if (withRing) {
     writeTextIn<E, Alone>();
     showKeptRing(queue, texts, Move);
@@ -65,8 +64,7 @@ static SQQUEUE_ALWAYS_INLINE void writeReply(Reply<Alone, Move, ThenMenu> /*repl
 
 // The reply Yes when the operation's flag is non-zero, else No.
 template <Encoding E, typename Yes, typename No>
-static SQQUEUE_ALWAYS_INLINE void writeOutcome(int flag, const SqQueue& queue,
-                                               const SlotTexts& texts, bool withRing) {
+static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts, bool withRing) {
   if (flag != 0) {
     writeReply<E>(Yes{}, queue, texts, withRing);
   } else {

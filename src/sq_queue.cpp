@@ -15,10 +15,6 @@ int setRingSize(std::int32_t slots) {
   return 1;
 }
 
-std::int32_t ringSize() {
-  return ringSlots;
-}
-
 void resetRingSizeForTests() {
   ringSlots = MaxSize;
   ringSizeSet = false;

@@ -42,9 +42,6 @@ static_assert(sizeof(SqQueue) == 2 * sizeof(std::int32_t) + MaxSize * sizeof(dat
 // or a second call.
 int setRingSize(std::int32_t slots);
 
-// The ring's size S: MaxSize unless setRingSize chose another.
-std::int32_t ringSize();
-
 // Forgets the size set, so that setRingSize takes effect again: for the unit tests,
 // which try rings of several sizes in one process. The program never calls it.
 void resetRingSizeForTests();
@@ -60,9 +57,18 @@ namespace sq_queue_detail {
 // resetRingSizeForTests write it.
 extern std::int32_t ringSlots;
 
+}  // namespace sq_queue_detail
+
+// The ring's size S: MaxSize unless setRingSize chose another.
+inline std::int32_t ringSize() {
+  return sq_queue_detail::ringSlots;
+}
+
+namespace sq_queue_detail {
+
 // The slot that follows slot i around the ring.
 inline std::int32_t nextSlot(std::int32_t i) {
-  return i + 1 == ringSlots ? 0 : i + 1;
+  return i + 1 == ringSize() ? 0 : i + 1;
 }
 
 }  // namespace sq_queue_detail

@@ -52,7 +52,9 @@ static std::size_t unitWidth() {
 // fit, and a "\n" as CR LF where that is the line end. In GBK no trail byte is a line
 // feed, so GBK too can be taken a byte at a time.
 static void putUnit(unsigned unit, std::size_t width) {
-  if (LineEndIsCrLf && unit == '\n') putUnit('\r', width);
+  if constexpr (LineEndIsCrLf) {
+    if (unit == '\n') putUnit('\r', width);
+  }
   if (outputBuffer.used + width > sizeof outputBuffer.bytes) flushOutput();
   outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit & 0xFFU);
   if (width == 2) outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit >> 8U);
@@ -64,23 +66,25 @@ void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
 }
 
 void writeFormBytes(const char* bytes, std::size_t size) {
-  if (!LineEndIsCrLf) {
+  if constexpr (!LineEndIsCrLf) {
     appendBytes(bytes, size);
-    return;
-  }
-  const std::size_t width = unitWidth();
-  for (std::size_t i = 0; i + width <= size; i += width) {
-    unsigned unit = static_cast<unsigned char>(bytes[i]);
-    if (width == 2) unit |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
-    putUnit(unit, width);
+  } else {
+    const std::size_t width = unitWidth();
+    for (std::size_t i = 0; i + width <= size; i += width) {
+      unsigned unit = static_cast<unsigned char>(bytes[i]);
+      if (width == 2) unit |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
+      putUnit(unit, width);
+    }
   }
 }
 
 void writeAscii(const char* chars, std::size_t count) {
   const std::size_t width = unitWidth();
-  if (!LineEndIsCrLf && width == 1) {
-    appendBytes(chars, count);
-    return;
+  if constexpr (!LineEndIsCrLf) {
+    if (width == 1) {
+      appendBytes(chars, count);
+      return;
+    }
   }
   for (std::size_t i = 0; i < count; ++i) putUnit(static_cast<unsigned char>(chars[i]), width);
 }
@@ -113,7 +117,7 @@ void writeErrorLine(const char* first, const char* second, const char* third) {
   length = appendPart(line, length, first);
   length = appendPart(line, length, second);
   length = appendPart(line, length, third);
-  if (LineEndIsCrLf) line[length++] = '\r';
+  if constexpr (LineEndIsCrLf) line[length++] = '\r';
   line[length++] = '\n';
   writeStandardError(line, length, errorEncoding);
 }

@@ -121,12 +121,14 @@ inline void writeTextIn() {
   constexpr auto form = static_cast<std::size_t>(E);
   constexpr std::size_t count = T.size[form];
   static_assert(count <= OutputBufferBytes, "every text fits the buffer");
-  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
+  if constexpr (LineEndIsCrLf) {
     writeFormBytes(T.bytes[form], count);
-    return;
+  } else if (count > sizeof outputBuffer.bytes - outputBuffer.used) {
+    writeFormBytes(T.bytes[form], count);
+  } else {
+    stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
+    outputBuffer.used += count;
   }
-  stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
-  outputBuffer.used += count;
 }
 
 // Appends ASCII characters (digits, signs, punctuation) in the output's encoding;
@@ -139,9 +141,13 @@ void writeAscii(const char* chars, std::size_t count);
 // for each character. count is at most OutputBufferBytes. The bytes are appended once
 // takeAsciiTo is given their end.
 inline char* asciiSpace(std::size_t count) {
-  if (LineEndIsCrLf || outputBuffer.encoding == Encoding::Utf16) return nullptr;
-  if (count > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
-  return outputBuffer.bytes + outputBuffer.used;
+  if constexpr (LineEndIsCrLf) {
+    return nullptr;
+  } else {
+    if (outputBuffer.encoding == Encoding::Utf16) return nullptr;
+    if (count > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
+    return outputBuffer.bytes + outputBuffer.used;
+  }
 }
 
 // Appends the ASCII put at asciiSpace's answer, up to end.

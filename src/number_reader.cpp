@@ -163,21 +163,31 @@ number_reader_detail::Read number_reader_detail::readAfterSpace(InputBuffer& in,
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 
-// The first read brought one byte that may begin a UTF-16 mark: its second is read.
-static void completeUtf16Mark(InputBuffer& in) {
-  const auto first = static_cast<unsigned char>(in.bytes[in.next]);
-  if (in.ended || in.end - in.next != 1 || (first != 0xFF && first != 0xFE)) return;
-  const long count = readInput(in.fd, in.bytes + in.end, InputBufferBytes - in.end, in.error);
-  if (count <= 0) {
-    in.ended = true;
-  } else {
-    setEnd(in, in.end + static_cast<std::size_t>(count));
+// Whether the count bytes at hand, at least one, begin a byte-order mark without
+// holding all of it: EF or EF BB of UTF-8's, FF or FE of UTF-16's.
+static bool beginsMarkOnly(const char* bytes, std::size_t count) {
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (count == 1) return first == 0xEF || first == 0xFF || first == 0xFE;
+  return count == 2 && first == 0xEF && bytes[1] == '\xBB';
+}
+
+// The first read brought the beginning of a mark: the reads go on until the mark is
+// whole, the bytes no longer begin one, or the input ends, which is then recorded, as
+// a terminal gives each end of input once.
+static void completeMark(InputBuffer& in) {
+  while (!in.ended && beginsMarkOnly(in.bytes + in.next, in.end - in.next)) {
+    const long count = readInput(in.fd, in.bytes + in.end, InputBufferBytes - in.end, in.error);
+    if (count <= 0) {
+      in.ended = true;
+    } else {
+      setEnd(in, in.end + static_cast<std::size_t>(count));
+    }
   }
 }
 
 void skipByteOrderMark(InputBuffer& in) {
   const int firstRead = beginFirstRead(in.fd);
-  if (peekByte(in) >= 0) completeUtf16Mark(in);
+  if (peekByte(in) >= 0) completeMark(in);
   const InputOrder order = orderOfMark(in.bytes + in.next, in.end - in.next);
   if (endFirstRead(in.fd, firstRead, order != InputOrder::Bytes)) {
     bool atCtrlZ = false;
@@ -190,9 +200,8 @@ void skipByteOrderMark(InputBuffer& in) {
     setEnd(in, in.next + decodeUtf16(in.utf16, in.bytes + in.next, in.end - in.next));
     return;
   }
-  if (peekByte(in) != 0xEF || in.end - in.next < 3) return;
   const char* const p = in.bytes + in.next;
-  if (p[1] == '\xBB' && p[2] == '\xBF') in.next += 3;
+  if (in.end - in.next >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF') in.next += 3;
 }
 
 void discardLine(InputBuffer& in) {

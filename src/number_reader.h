@@ -127,9 +127,9 @@ inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
 }
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
-// writes one, when the first read brings all of it; called once, before the first
-// number is read. Anywhere else those bytes are input like any other. A UTF-16 mark
-// (FF FE or FE FF) there is skipped too, and the input is decoded from then on (see
+// writes one, however the reads split it; called once, before the first number is
+// read. Anywhere else those bytes are input like any other. A UTF-16 mark (FF FE or
+// FE FF) there is skipped too, and the input is decoded from then on (see
 // utf16_input.h), its units split across reads as they come.
 void skipByteOrderMark(InputBuffer& in);
 

@@ -185,6 +185,35 @@ TEST(Utf16Input, OnlyAMarkAtTheVeryStartCounts) {
       << "a half unit at the end";
 }
 
+TEST(ByteOrderMark, EachIsSkippedHoweverTheReadsSplitIt) {
+  const std::string session = "1 5\n3\n0\n";
+  for (const std::string& mark :
+       {std::string("\xEF\xBB\xBF"), withMark(u"", InputOrder::LittleEndian),
+        withMark(u"", InputOrder::BigEndian)}) {
+    const std::string bytes = mark.size() == 3
+                                  ? mark + session
+                                  : withMark(u"1 5\n3\n0\n", orderOfMark(mark.data(), mark.size()));
+    for (const auto& pieces : waysOfReading(bytes)) {
+      SCOPED_TRACE(testing::Message() << "a mark of " << mark.size() << " bytes, " << pieces.size()
+                                      << " pieces, first of " << pieces[0].size() << " bytes");
+      EXPECT_EQ(traceOfPieces(pieces), "1 5 3 0 end");
+    }
+  }
+}
+
+// An empty piece is a read that gives nothing, as a terminal gives Ctrl+D: the end of
+// input, although the reads after it would give more.
+TEST(ByteOrderMark, TheEndOfInputWithinAMarkEndsTheInput) {
+  const std::vector<std::string> beginnings[] = {
+      {"\xEF"}, {"\xEF\xBB"}, {"\xEF", "\xBB"}, {"\xFF"}, {"\xFE"},
+  };
+  for (std::vector<std::string> pieces : beginnings) {
+    SCOPED_TRACE(pieces[0]);
+    pieces.insert(pieces.end(), {"", "1 5\n0\n"});
+    EXPECT_EQ(traceOfPieces(pieces), "invalid end");
+  }
+}
+
 TEST(Utf16Input, AFullReadOfUnits) {
   // The mark and 32,767 blanks fill the first read; the number follows in the next.
   const std::string first =

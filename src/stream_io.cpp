@@ -91,22 +91,68 @@ void writeAscii(const char* chars, std::size_t count) {
 
 // ---- standard error -----------------------------------------------------------------
 
-// Appends part to line at length, control characters shown as '?', so that it stays
-// one line. A part longer than ErrorPartLimit is cut before a UTF-8 character that
-// does not fit and marked with "...". Returns the new length.
+// The bytes of the well-formed UTF-8 character that begins at p, before end: 1 to 4;
+// 0 where no character begins, as at a byte that cannot lead, an overlong form, a
+// surrogate or a sequence cut short. The ranges of each second byte are Unicode's.
+static std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
+  const unsigned lead = p[0];
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80;  // the range of the second byte
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  }
+  if (length == 0 || static_cast<std::size_t>(end - p) < length) return 0;
+  if (p[1] < low || p[1] > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (p[k] < 0x80 || p[k] > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Whether the character of length bytes at p is a control: C0, DEL or C1 (U+0080 to
+// U+009F, C2 80 to C2 9F), which a terminal may obey rather than show.
+static bool isControl(const unsigned char* p, std::size_t length) {
+  if (length == 1) return p[0] < 0x20 || p[0] == 0x7F;
+  return length == 2 && p[0] == 0xC2 && p[1] < 0xA0;
+}
+
+// Appends part to line at length as printable UTF-8, so that it stays one line and no
+// byte of it reaches a terminal raw: a control character is shown as one '?', and so
+// is each byte that begins no well-formed character. A part that would take more than
+// ErrorPartLimit bytes is cut after the last character that leaves room for "...",
+// which marks it. Returns the new length.
 static std::size_t appendPart(char* line, std::size_t length, const char* part) {
-  std::size_t size = std::strlen(part);
-  const bool cut = size > ErrorPartLimit;
-  if (cut) {
-    size = ErrorPartLimit - 3;
-    while (size > 0 && (static_cast<unsigned char>(part[size]) & 0xC0U) == 0x80U) --size;
-  }
-  for (std::size_t i = 0; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(part[i]);
-    line[length++] = c < 0x20 || c == 0x7F ? '?' : part[i];
-  }
-  if (cut) {
-    for (int k = 0; k < 3; ++k) line[length++] = '.';
+  const auto* p = reinterpret_cast<const unsigned char*>(part);
+  const unsigned char* const end = p + std::strlen(part);
+  const std::size_t start = length;
+  std::size_t cut = length;  // where a cut falls: after the last character that leaves room
+  while (p < end) {
+    const std::size_t size = utf8Length(p, end);
+    const bool shown = size > 0 && !isControl(p, size);
+    const std::size_t out = shown ? size : 1;
+    if (length + out - start > ErrorPartLimit) {
+      length = cut;
+      for (int k = 0; k < 3; ++k) line[length++] = '.';
+      return length;
+    }
+    if (shown) {
+      std::memcpy(line + length, p, size);
+    } else {
+      line[length] = '?';
+    }
+    length += out;
+    if (length - start <= ErrorPartLimit - 3) cut = length;
+    p += size > 0 ? size : 1;
   }
   return length;
 }

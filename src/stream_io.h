@@ -157,9 +157,11 @@ inline void takeAsciiTo(const char* end) {
 
 // ---- standard error -----------------------------------------------------------------
 
-// Writes one line to standard error: "sqqueue: ", the parts, and a line end. Control
-// characters in the parts are shown as '?', so that it stays one line, and a part
-// longer than 160 bytes is cut at a UTF-8 character's start and marked with "...".
+// Writes one line to standard error: "sqqueue: ", the parts, and a line end. The parts
+// are taken as UTF-8: a control character (C0, DEL, C1) and each byte that is not part
+// of a well-formed character is shown as '?', so that the line stays one line and
+// nothing in it reaches a terminal as a command; a part longer than 160 bytes is cut
+// before the character that does not fit and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 
 // Ends the program at once with status 1, after "sqqueue: what: reason" on standard

@@ -64,8 +64,16 @@ TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
        "c",
        "sqqueue: a?b ?c\n"},
       {"\x01\t\n\r\x1b", "~", "", "sqqueue: ?????~\n"},
-      {"\xe9\x98\x9f\xe5\x88\x97", "\x80\xff", "", "sqqueue: \xe9\x98\x9f\xe5\x88\x97\x80\xff\n"},
-      {longest, "", "", "sqqueue: " + longest + "\n"},  // the longest part is not cut
+      {"\xe9\x98\x9f\xe5\x88\x97", "\xc2\xa0\xf0\x9f\x98\x80", "",
+       "sqqueue: \xe9\x98\x9f\xe5\x88\x97\xc2\xa0\xf0\x9f\x98\x80\n"},  // printable
+      {"\xc2\x80\xc2\x9b"
+       "31m",
+       "\xc2\x9f", "", "sqqueue: ??31m?\n"},  // C1, the 8-bit CSI among them
+      // Bytes that begin no well-formed character: one '?' each.
+      {"\x80\xff\xfe", "\xc0\xaf\xc1\xbf", "\xe0\x9f\xbf", "sqqueue: ??????????\n"},
+      {"\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "sqqueue: ????????????\n"},
+      {"a\xe9\x98", "\xf0\x9f\x98", "\xe9z", "sqqueue: a??????z\n"},  // cut short
+      {longest, "", "", "sqqueue: " + longest + "\n"},                // the longest part is not cut
       {longest + "y", "", "", "sqqueue: " + std::string(157, 'x') + "...\n"},
       // The cut falls inside 队: the whole character goes.
       {std::string(156, 'x') + "\xe9\x98\x9f"
@@ -79,6 +87,28 @@ TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
     writeErrorLine(c.first.c_str(), c.second.c_str(), c.third.c_str());
     EXPECT_EQ(stopCapture(capture), c.line);
   }
+}
+
+// A part longer than 160 bytes keeps the whole characters that end within 157 bytes,
+// wherever a character of each width lies across that edge.
+TEST(ErrorLine, ALongPartIsCutBeforeTheCharacterThatDoesNotFit) {
+  for (const std::string character : {"y", "\xc3\xa9", "\xe9\x98\x9f", "\xf0\x9f\x98\x80"}) {
+    for (std::size_t lead = 150; lead <= 157; ++lead) {
+      std::string part(lead, 'x');
+      while (part.size() <= 160) part += character;
+      const std::size_t kept = lead + (157 - lead) / character.size() * character.size();
+      SCOPED_TRACE(testing::Message() << character.size() << "-byte characters after " << lead);
+      Capture capture{};
+      startCapture(capture, STDERR_FILENO);
+      writeErrorLine(part.c_str());
+      EXPECT_EQ(stopCapture(capture), "sqqueue: " + part.substr(0, kept) + "...\n");
+    }
+  }
+  Capture capture{};
+  startCapture(capture, STDERR_FILENO);
+  writeErrorLine(("\xe4" + std::string(200, '\x80')).c_str());
+  EXPECT_EQ(stopCapture(capture), "sqqueue: \xe4\x80\x80" + std::string(154, '?') + "...\n")
+      << "U+4000, then a '?' for each byte that begins nothing";
 }
 
 // The bytes of count characters of the pattern, from the first'th on, in the encoding.

@@ -1,7 +1,9 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -57,14 +59,14 @@ constexpr LongOption LongOptions[] = {
     {"--version", Option::Version, false},
 };
 
-constexpr std::string_view TryHelp = "'; try 'sqqueue --help'";
-constexpr std::string_view TryHelpAfterQuote = TryHelp.substr(1);  // made at compile time
-constexpr std::string_view AmbiguousOpening = "' is ambiguous; possibilities:";
+constexpr std::string_view TryHelp = "; try 'sqqueue --help'";
+constexpr std::string_view Ambiguous = "' is ambiguous: ";
 
-// The longest closing part: every long option named as a candidate, " '--name'" each.
+// The longest closing part: an ambiguous prefix with every long option named as a
+// candidate, "'--name'" each, parted by " or " at most.
 constexpr std::size_t longestClosing() {
-  std::size_t size = AmbiguousOpening.size() + TryHelp.size() - 1 + 1;  // "'" dropped, NUL
-  for (std::size_t k = 0; k < std::size(LongOptions); ++k) size += LongOptions[k].name.size() + 3;
+  std::size_t size = Ambiguous.size() + 1;  // the NUL
+  for (const LongOption& o : LongOptions) size += o.name.size() + 2 + 4;
   return size;
 }
 static_assert(longestClosing() <= RefusalClosingBytes, "every candidate fits the closing");
@@ -104,20 +106,110 @@ static Match matchLongOption(const char* argument) {
   return match;
 }
 
+// ---- a near option -----------------------------------------------------------------
+
+// Names longer than this are too far from every option to be taken for one.
+constexpr std::size_t NearNameBytes = 16;
+
+// The fewest insertions, deletions, substitutions and swaps of neighbours that make a
+// into b (their optimal string alignment distance), ASCII case ignored; both are at
+// most NearNameBytes long.
+static std::size_t distanceBetween(std::string_view a, std::string_view b) {
+  std::size_t rows[3][NearNameBytes + 1];  // the rows for a's two last letters and this one
+  for (std::size_t j = 0; j <= b.size(); ++j) rows[1][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t* const row = rows[(i + 1) % 3];
+    const std::size_t* const above = rows[i % 3];
+    const std::size_t* const twoAbove = rows[(i + 2) % 3];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const bool same = lowerAscii(a[i - 1]) == lowerAscii(b[j - 1]);
+      row[j] = std::min({above[j] + 1, row[j - 1] + 1, above[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && lowerAscii(a[i - 1]) == lowerAscii(b[j - 2]) &&
+          lowerAscii(a[i - 2]) == lowerAscii(b[j - 1])) {
+        row[j] = std::min(row[j], twoAbove[j - 2] + 1);
+      }
+    }
+  }
+  return rows[(a.size() + 1) % 3][b.size()];
+}
+
+// The long option that an unknown argument was likely meant to be: the nearest to its
+// name, dashes aside, if at most two edits away and closer than half its length;
+// nullptr if none is.
+static const LongOption* nearestOption(std::string_view argument) {
+  std::string_view name = argument.substr(0, std::min(argument.find('='), argument.size()));
+  while (!name.empty() && name[0] == '-') name.remove_prefix(1);
+  if (name.empty() || name.size() > NearNameBytes) return nullptr;
+  const LongOption* nearest = nullptr;
+  std::size_t least = 3;
+  for (const LongOption& o : LongOptions) {
+    const std::string_view optionName = o.name.substr(2);
+    const std::size_t distance = distanceBetween(name, optionName);
+    if (distance < least && 2 * distance < optionName.size()) {
+      least = distance;
+      nearest = &o;
+    }
+  }
+  return nearest;
+}
+
 // ---- the arguments ------------------------------------------------------------------
 
-// What one argument did to the line: the arguments it took, and whether and how it
-// was refused.
+// What one argument did to the line: the arguments it took, and its refusal, if any.
 struct Step {
-  int taken;            // arguments used: 1, or 2 for an option and its value after it
-  const char* opening;  // nullptr, or the refusal's first part
-  const char* refused;  // the argument or value at fault, when refused
-  bool ofEncoding;      // the refusal is of --encoding's value
-  Match match;          // the candidates, when the refusal is of an ambiguous option
+  int taken;        // arguments used: 1, or 2 for an option and its value after it
+  bool refused;     // the argument or its value is refused
+  bool ofEncoding;  // the refusal is of --encoding's value
+  Refusal refusal;  // the message, when refused
 };
 
-static Step refusedStep(int taken, const char* opening, const char* refused) {
-  return {taken, opening, refused, false, {}};
+static Step acceptedStep(int taken) {
+  return {taken, false, false, {"", "", {}}};
+}
+
+// Appends text to the NUL-terminated closing part; returns the new length.
+static std::size_t append(char (&closing)[RefusalClosingBytes], std::size_t length,
+                          std::string_view text) {
+  for (const char c : text) {
+    if (length + 1 < RefusalClosingBytes) closing[length++] = c;
+  }
+  closing[length] = '\0';
+  return length;
+}
+
+// The refusal of argument: the opening, the argument, and the closing quote with the
+// parts given after it, by default the pointer to the help.
+static Step refusedStep(int taken, const char* opening, const char* argument,
+                        std::initializer_list<std::string_view> after = {TryHelp}) {
+  Step step{taken, true, false, {opening, argument, {}}};
+  std::size_t length = append(step.refusal.closing, 0, "'");
+  for (const std::string_view part : after) length = append(step.refusal.closing, length, part);
+  return step;
+}
+
+// The refusal of an ambiguous argument, with the options it may mean: "'--a' or '--b'".
+static Step ambiguousStep(const char* argument, const Match& match) {
+  Step step = refusedStep(1, "option '", argument, {});
+  std::size_t length = append(step.refusal.closing, 0, Ambiguous);
+  int named = 0;
+  for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
+    if (!match.candidate[k]) continue;
+    if (named > 0)
+      length = append(step.refusal.closing, length, named + 1 == match.count ? " or " : ", ");
+    ++named;
+    length = append(step.refusal.closing, length, "'");
+    length = append(step.refusal.closing, length, LongOptions[k].name);
+    length = append(step.refusal.closing, length, "'");
+  }
+  return step;
+}
+
+// The refusal of an unknown option, with the one it was likely meant to be, if any.
+static Step unknownStep(const char* argument) {
+  const LongOption* const nearest = nearestOption(argument);
+  if (nearest == nullptr) return refusedStep(1, "unknown option '", argument);
+  return refusedStep(1, "unknown option '", argument, {"; did you mean '", nearest->name, "'?"});
 }
 
 // Notes the action asked for, unless an earlier argument asked for one already.
@@ -131,11 +223,14 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
                         int i) {
   const LongOption& o = *match.option;
   if (!o.takesValue) {
-    if (match.value != nullptr) return refusedStep(1, "unknown option '", argv[i]);
+    // Named in full, as the value is what is wrong: the name is a literal's, NUL-ended.
+    if (match.value != nullptr) {
+      return refusedStep(1, "option '", o.name.data(), {" doesn't allow an argument", TryHelp});
+    }
     if (o.option == Option::Help) request(line, Action::ShowHelp);
     if (o.option == Option::Version) request(line, Action::ShowVersion);
     if (o.option == Option::ShowRing) line.showRing = true;
-    return {1, nullptr, nullptr, false, {}};
+    return acceptedStep(1);
   }
   const int taken = match.value != nullptr ? 1 : 2;
   if (taken == 2 && i + 1 == argc) return refusedStep(1, "missing value for '", argv[i]);
@@ -143,16 +238,17 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
   if (o.option == Option::Encoding) {
     if (parseEncoding(value, line.encoding)) {
       line.encodingGiven = true;
-      return {taken, nullptr, nullptr, false, {}};
+      return acceptedStep(taken);
     }
     Step step = refusedStep(taken, "unknown encoding '", value);
     step.ofEncoding = true;
     return step;
   }
+  // The range is the whole advice: no pointer to the help, so that the line fits.
   if (!parseSlots(value, line.slots)) {
-    return refusedStep(taken, "the ring takes 2 to 100 slots, not '", value);
+    return refusedStep(taken, "the ring takes 2 to 100 slots, not '", value, {});
   }
-  return {taken, nullptr, nullptr, false, {}};
+  return acceptedStep(taken);
 }
 
 // Applies the argument argv[i], which is not "--".
@@ -160,45 +256,15 @@ static Step applyArgument(CommandLine& line, const char* const argv[], int argc,
   const std::string_view argument = argv[i];
   if (argument == "-h" || (SlashQuestionAsksForHelp && argument == "/?")) {
     request(line, Action::ShowHelp);
-    return {1, nullptr, nullptr, false, {}};
+    return acceptedStep(1);
   }
   if (argument.size() < 2 || argument[0] != '-') {
     return refusedStep(1, "unexpected argument '", argv[i]);
   }
   const Match match = argument[1] == '-' ? matchLongOption(argv[i]) : Match{};
   if (match.count == 1) return applyOption(line, match, argv, argc, i);
-  if (match.count == 0) return refusedStep(1, "unknown option '", argv[i]);
-  Step step = refusedStep(1, "option '", argv[i]);
-  step.match = match;
-  return step;
-}
-
-// Appends text to the NUL-terminated closing part; returns the new length.
-static std::size_t append(char (&closing)[RefusalClosingBytes], std::size_t length,
-                          std::string_view text) {
-  for (const char c : text) {
-    if (length + 1 < RefusalClosingBytes) closing[length++] = c;
-  }
-  closing[length] = '\0';
-  return length;
-}
-
-// The message of the step's refusal: for an ambiguous option, the options it may mean.
-static Refusal refusalOf(const Step& step) {
-  Refusal refusal{step.opening, step.refused, {}};
-  if (step.match.count <= 1) {
-    append(refusal.closing, 0, TryHelp);
-    return refusal;
-  }
-  std::size_t length = append(refusal.closing, 0, AmbiguousOpening);
-  for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
-    if (!step.match.candidate[k]) continue;
-    length = append(refusal.closing, length, " '");
-    length = append(refusal.closing, length, LongOptions[k].name);
-    length = append(refusal.closing, length, "'");
-  }
-  append(refusal.closing, length, TryHelpAfterQuote);
-  return refusal;
+  if (match.count == 0) return unknownStep(argv[i]);
+  return ambiguousStep(argv[i], match);
 }
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
@@ -208,7 +274,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
   // Every argument is read, after a refusal too, so that the encoding of the refusal
   // is the one the line names.
   for (int i = 1; i < argc;) {
-    Step step{1, nullptr, nullptr, false, {}};
+    Step step = acceptedStep(1);
     if (std::string_view(argv[i]) == "--") {
       // The options end here; the program takes no operands.
       if (i + 1 == argc) break;
@@ -218,10 +284,10 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       step = applyArgument(line, argv, argc, i);
       i += step.taken;
     }
-    if (step.opening != nullptr && !refused) {
+    if (step.refused && !refused) {
       refused = true;
       encodingRefused = step.ofEncoding;
-      line.refusal = refusalOf(step);
+      line.refusal = step.refusal;
     }
   }
   if (refused) {

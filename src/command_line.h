@@ -25,7 +25,7 @@ constexpr std::size_t RefusalClosingBytes = 128;
 struct Refusal {
   const char* opening;                // "unknown option '", ...
   const char* argument;               // the argument or value at fault
-  char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", ...
+  char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", "'; did you mean ...", ...
 };
 
 struct CommandLine {
@@ -42,7 +42,10 @@ struct CommandLine {
 // or as the next argument; the last of a repeated option wins. The line is refused
 // at the first argument the program does not know; the encoding is then the one the
 // line names anywhere, so that the refusal is written in it, unless the refusal is of
-// --encoding's own value.
+// --encoding's own value. A refusal says what was likely meant: the options that an
+// ambiguous prefix may stand for, the known option nearest an unknown one, or that an
+// option takes no value; given an argument of at most 20 columns, it fits 79 with
+// "sqqueue: " before it.
 CommandLine parseCommandLine(int argc, const char* const argv[]);
 
 // ---- the wide command line of Windows -----------------------------------------------

@@ -40,14 +40,18 @@ def main():
         (["--slots"], 2, "", "gbk", "sqqueue: missing value for '--slots" + refusal),
         (["--", "x"], 2, "", "gbk", "sqqueue: unexpected argument 'x" + refusal),
         (["--", "--help"], 2, "", "gbk", "sqqueue: unexpected argument '--help" + refusal),
-        (["--encodingx"], 2, "", "gbk", "sqqueue: unknown option '--encodingx" + refusal),
+        (["--encodingx"], 2, "", "gbk",
+         "sqqueue: unknown option '--encodingx'; did you mean '--encoding'?\n"),
+        (["--show-ring=yes"], 2, "", "gbk",
+         "sqqueue: option '--show-ring' doesn't allow an argument" + refusal[1:]),
+        (["--help=1"], 2, "", "gbk", "sqqueue: option '--help' doesn't allow an argument" + refusal[1:]),
         (["--bad\tname\x1b\x7f"], 2, "", "gbk", "sqqueue: unknown option '--bad?name??" + refusal),
         ([long_argument], 2, "", "gbk",
          "sqqueue: unknown option '" + long_argument[:53] + "..." + refusal),
     ]
     slots = "sqqueue: the ring takes 2 to 100 slots, not '"
     for value in ["0", "1", "101", "-5", "abc", "5x", ""]:
-        cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + refusal))
+        cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + "'\n"))
     if args.windows:
         cases.append((["/?"], 0, help_text, "gbk", ""))
     end = harness.line_end(args)

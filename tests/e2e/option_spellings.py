@@ -29,10 +29,10 @@ def main():
         failed += harness.report(" ".join(arguments), failures)
     plain = "gbk" if args.windows else "utf-8"  # standard error to a pipe, without --encoding
     refused = "sqqueue: unexpected argument '队列'" + TRY_HELP
-    ambiguous = "sqqueue: option '--s' is ambiguous; possibilities: '--show-ring' '--slots'"
+    ambiguous = "sqqueue: option '--s' is ambiguous: '--show-ring' or '--slots'\n"
     # In the last case the refusal is of the encoding's own value: as without --encoding.
     cases = [  # arguments, standard error, its encoding
-        (["--s"], ambiguous + TRY_HELP, "utf-8"),
+        (["--s"], ambiguous, "utf-8"),
         (["队列"], refused, plain),
         (["--encoding=utf-8", "队列"], refused, "utf-8"),
         (["队列", "--enc=utf-8"], refused, "utf-8"),

@@ -52,10 +52,18 @@ TEST(CommandLine, TellsWhatTheProgramDoes) {
       {{"--show-ring"}, A::RunMenu, false, gbk, true, ""},
       {{"--show-ring", "--encoding=utf-8"}, A::RunMenu, true, utf8, true, ""},
       {{"--encoding=latin1"}, A::Refuse, false, gbk, false, "unknown encoding 'latin1"},
+      // Wrong names of each real name's length, a letter off at each end.
+      {{"--encoding=gzz"}, A::Refuse, false, gbk, false, "unknown encoding 'gzz"},
+      {{"--encoding=gbj"}, A::Refuse, false, gbk, false, "unknown encoding 'gbj"},
+      {{"--encoding=hbk"}, A::Refuse, false, gbk, false, "unknown encoding 'hbk"},
+      {{"--encoding=utf9"}, A::Refuse, false, gbk, false, "unknown encoding 'utf9"},
+      {{"--encoding=vtf8"}, A::Refuse, false, gbk, false, "unknown encoding 'vtf8"},
+      {{"--encoding=utf-9"}, A::Refuse, false, gbk, false, "unknown encoding 'utf-9"},
+      {{"--encoding=utf_8"}, A::Refuse, false, gbk, false, "unknown encoding 'utf_8"},
+      {{"--encoding=xtf-8"}, A::Refuse, false, gbk, false, "unknown encoding 'xtf-8"},
       {{"--encoding="}, A::Refuse, false, gbk, false, "unknown encoding '"},
       {{"--encoding"}, A::Refuse, false, gbk, false, "missing value for '--encoding"},
       {{"--bogus"}, A::Refuse, false, gbk, false, "unknown option '--bogus"},
-      {{"--help=x"}, A::Refuse, false, gbk, false, "unknown option '--help=x"},
       {{"-x"}, A::Refuse, false, gbk, false, "unknown option '-x"},
       {{"--help", "file"}, A::Refuse, false, gbk, false, "unexpected argument 'file"},
       {{"-"}, A::Refuse, false, gbk, false, "unexpected argument '-"},
@@ -63,7 +71,6 @@ TEST(CommandLine, TellsWhatTheProgramDoes) {
       {{"--show-ring", "--"}, A::RunMenu, false, gbk, true, ""},
       {{"--", "x"}, A::Refuse, false, gbk, false, "unexpected argument 'x"},
       {{"--", "--help"}, A::Refuse, false, gbk, false, "unexpected argument '--help"},
-      {{"--encodingx"}, A::Refuse, false, gbk, false, "unknown option '--encodingx"},
       {{"--encoding-utf-8"}, A::Refuse, false, gbk, false, "unknown option '--encoding-utf-8"},
       {{""}, A::Refuse, false, gbk, false, "unexpected argument '"},
 #ifdef _WIN32
@@ -95,7 +102,7 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
   struct SlotsCase {
     std::vector<const char*> arguments;
     std::int32_t slots;   // 0: refused
-    std::string refusal;  // problem and refused argument, when refused
+    std::string refusal;  // the message after "sqqueue: ", when refused
   };
   const std::string range = "the ring takes 2 to 100 slots, not '";
   const SlotsCase cases[] = {
@@ -105,27 +112,27 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
       {{"--slots", "6"}, 6, ""},
       {{"--slots=05", "--show-ring"}, 5, ""},
       {{"--slots=7", "--slots=8"}, 8, ""},
-      {{"--slots=0"}, 0, range + "0"},
-      {{"--slots=1"}, 0, range + "1"},
-      {{"--slots=101"}, 0, range + "101"},
-      {{"--slots=-5"}, 0, range + "-5"},
+      {{"--slots=0"}, 0, range + "0'"},
+      {{"--slots=1"}, 0, range + "1'"},
+      {{"--slots=101"}, 0, range + "101'"},
+      {{"--slots=-5"}, 0, range + "-5'"},
       {{"--slots=+5"}, 5, ""},
       {{"--slots=+005"}, 5, ""},
       {{"--slots=0000000000000000005"}, 5, ""},
       {{"--slots", "+100"}, 100, ""},
       {{"--slot=5"}, 5, ""},
       {{"--sl", "07"}, 7, ""},
-      {{"--slots=++5"}, 0, range + "++5"},
-      {{"--slots=+-5"}, 0, range + "+-5"},
-      {{"--slots=+"}, 0, range + "+"},
-      {{"--slots=+1"}, 0, range + "+1"},
-      {{"--slots=abc"}, 0, range + "abc"},
-      {{"--slots=5x"}, 0, range + "5x"},
-      {{"--slots= 5"}, 0, range + " 5"},
-      {{"--slots="}, 0, range},
-      {{"--slots=99999999999"}, 0, range + "99999999999"},
-      {{"--slots"}, 0, "missing value for '--slots"},
-      {{"--slotsx=5"}, 0, "unknown option '--slotsx=5"},
+      {{"--slots=++5"}, 0, range + "++5'"},
+      {{"--slots=+-5"}, 0, range + "+-5'"},
+      {{"--slots=+"}, 0, range + "+'"},
+      {{"--slots=+1"}, 0, range + "+1'"},
+      {{"--slots=abc"}, 0, range + "abc'"},
+      {{"--slots=5x"}, 0, range + "5x'"},
+      {{"--slots= 5"}, 0, range + " 5'"},
+      {{"--slots="}, 0, range + "'"},
+      {{"--slots=99999999999"}, 0, range + "99999999999'"},
+      {{"--slots"}, 0, "missing value for '--slots'; try 'sqqueue --help'"},
+      {{"--slotsx=5"}, 0, "unknown option '--slotsx=5'; did you mean '--slots'?"},
   };
   for (const SlotsCase& c : cases) {
     std::string shown;
@@ -134,8 +141,7 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
     const CommandLine line = parse(c.arguments);
     if (c.slots == 0) {
       ASSERT_EQ(line.action, Action::Refuse);
-      const std::size_t quote = c.refusal.find('\'') + 1;
-      EXPECT_EQ(messageOf(line), refusal(c.refusal.substr(0, quote), c.refusal.substr(quote)));
+      EXPECT_EQ(messageOf(line), "sqqueue: " + c.refusal);
     } else {
       ASSERT_EQ(line.action, Action::RunMenu);
       EXPECT_EQ(line.slots, c.slots);
@@ -145,8 +151,7 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
 
 TEST(CommandLine, PrefixOfALongOptionNamesItWhenItNamesNoOther) {
   const auto ambiguous = [](const std::string& argument, const std::string& candidates) {
-    return "sqqueue: option '" + argument + "' is ambiguous; possibilities:" + candidates +
-           "; try 'sqqueue --help'";
+    return "sqqueue: option '" + argument + "' is ambiguous: " + candidates;
   };
   const struct {
     std::vector<const char*> arguments;
@@ -160,12 +165,10 @@ TEST(CommandLine, PrefixOfALongOptionNamesItWhenItNamesNoOther) {
       {{"--h"}, Action::ShowHelp, false, ""},
       {{"--vers"}, Action::ShowVersion, false, ""},
       {{"--enc=utf-8", "--v"}, Action::ShowVersion, false, ""},
-      {{"--s"}, Action::Refuse, false, ambiguous("--s", " '--show-ring' '--slots'")},
-      {{"--s=5"}, Action::Refuse, false, ambiguous("--s=5", " '--show-ring' '--slots'")},
-      {{"--help", "--s"}, Action::Refuse, false, ambiguous("--s", " '--show-ring' '--slots'")},
-      {{"--he=x"}, Action::Refuse, false, refusal("unknown option '", "--he=x")},
+      {{"--s"}, Action::Refuse, false, ambiguous("--s", "'--show-ring' or '--slots'")},
+      {{"--s=5"}, Action::Refuse, false, ambiguous("--s=5", "'--show-ring' or '--slots'")},
+      {{"--help", "--s"}, Action::Refuse, false, ambiguous("--s", "'--show-ring' or '--slots'")},
       {{"--x"}, Action::Refuse, false, refusal("unknown option '", "--x")},
-      {{"--show-rings"}, Action::Refuse, false, refusal("unknown option '", "--show-rings")},
       {{"--=5"}, Action::Refuse, false, refusal("unknown option '", "--=5")},
       {{"--enc"}, Action::Refuse, false, refusal("missing value for '", "--enc")},
       {{"--enc=latin1"}, Action::Refuse, false, refusal("unknown encoding '", "latin1")},
@@ -193,7 +196,7 @@ TEST(CommandLine, RefusalTakesTheEncodingTheLineNamesWhereverItStands) {
       {{"--encoding=utf-8", "队列"}, true, refusal("unexpected argument '", "队列")},
       {{"队列", "--encoding=utf-8"}, true, refusal("unexpected argument '", "队列")},
       {{"--bogus", "--encoding", "utf-8", "--x"}, true, refusal("unknown option '", "--bogus")},
-      {{"--slots=1", "--enc=utf-8"}, true, refusal("the ring takes 2 to 100 slots, not '", "1")},
+      {{"--slots=1", "--enc=utf-8"}, true, "sqqueue: the ring takes 2 to 100 slots, not '1'"},
       // The refusal of the encoding's own value goes out as without --encoding.
       {{"--encoding=utf-8", "--encoding=latin1"}, false, refusal("unknown encoding '", "latin1")},
       {{"--encoding=latin1", "--encoding=utf-8"}, false, refusal("unknown encoding '", "latin1")},
@@ -216,9 +219,76 @@ TEST(CommandLine, RefusalTakesTheEncodingTheLineNamesWhereverItStands) {
     const CommandLine line = parse({"--s"});
     copy = line;
   }
-  EXPECT_EQ(messageOf(copy),
-            "sqqueue: option '--s' is ambiguous; possibilities: '--show-ring' "
-            "'--slots'; try 'sqqueue --help'");
+  EXPECT_EQ(messageOf(copy), "sqqueue: option '--s' is ambiguous: '--show-ring' or '--slots'");
+}
+
+TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
+  const std::string tryHelp = "; try 'sqqueue --help'";
+  const auto noArgument = [&tryHelp](const std::string& option) {
+    return "sqqueue: option '" + option + "' doesn't allow an argument" + tryHelp;
+  };
+  const auto meant = [](const std::string& argument, const std::string& option) {
+    return "sqqueue: unknown option '" + argument + "'; did you mean '" + option + "'?";
+  };
+  const struct {
+    const char* argument;
+    std::string message;
+  } cases[] = {
+      // A value for an option that takes none: the option named in full.
+      {"--help=x", noArgument("--help")},
+      {"--he=x", noArgument("--help")},
+      {"--show-ring=yes", noArgument("--show-ring")},
+      {"--show=", noArgument("--show-ring")},
+      {"--vers=2", noArgument("--version")},
+      // An unknown option near a known one: a letter more, less, wrong or swapped,
+      // the case of a letter, one dash.
+      {"--encodingx", meant("--encodingx", "--encoding")},
+      {"--show-rings", meant("--show-rings", "--show-ring")},
+      {"--slotsx=5", meant("--slotsx=5", "--slots")},
+      {"--hlp", meant("--hlp", "--help")},
+      {"--verison", meant("--verison", "--version")},
+      {"--sohw-ring", meant("--sohw-ring", "--show-ring")},
+      {"--solts=5", meant("--solts=5", "--slots")},
+      {"--HELP", meant("--HELP", "--help")},
+      {"-slots=5", meant("-slots=5", "--slots")},
+      {"--enocding=utf-8", meant("--enocding=utf-8", "--encoding")},
+      // Nothing near.
+      {"--bogus", "sqqueue: unknown option '--bogus'" + tryHelp},
+      {"--ab", "sqqueue: unknown option '--ab'" + tryHelp},
+      {"--x", "sqqueue: unknown option '--x'" + tryHelp},
+      {"-x", "sqqueue: unknown option '-x'" + tryHelp},
+      {"--encoding-utf-8", "sqqueue: unknown option '--encoding-utf-8'" + tryHelp},
+      {"--show-ring-and-more", "sqqueue: unknown option '--show-ring-and-more'" + tryHelp},
+      {"--=5", "sqqueue: unknown option '--=5'" + tryHelp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    const CommandLine line = parse({c.argument});
+    ASSERT_EQ(line.action, Action::Refuse);
+    EXPECT_EQ(messageOf(line), c.message);
+  }
+}
+
+// An argument of 20 columns leaves every refusal, "sqqueue: " included, within 79
+// columns, so that it is one line of an 80-column console. The refusals' own words are
+// ASCII, so an ASCII argument of 20 bytes measures what any argument of 20 columns takes.
+TEST(CommandLine, EveryRefusalOfAShortArgumentFitsOneLine) {
+  const std::vector<std::vector<const char*>> lines = {
+      {"--xxxxxxxxxxxxxxxxxx"},                // unknown
+      {"--show-rinx=12345678"},                // unknown, with the nearest named
+      {"--show-ring=12345678"},                // no value allowed
+      {"--s=1234567890123456"},                // ambiguous
+      {"--encoding", "12345678901234567890"},  // unknown encoding
+      {"--slots", "12345678901234567890"},     // out of range
+      {"--show-ring", "--encoding"},           // missing value
+      {"12345678901234567890"},                // unexpected
+      {"--", "12345678901234567890"},
+  };
+  for (const auto& arguments : lines) {
+    const CommandLine line = parse(arguments);
+    ASSERT_EQ(line.action, Action::Refuse);
+    EXPECT_LE(messageOf(line).size(), 79U) << messageOf(line);
+  }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ inline constexpr auto RingLegend = encodeText(
     u8"[RING] 空闲的槽都显示 0：开始时全为 0，出队时清 0。总有一个槽空着（R），\n"
     u8"[RING] 所以 N 个槽的环最多存 N - 1 个元素。槽多而值太宽时只显示数量级：\n"
     u8"[RING] 5e3 是 5000 到 5999，-e4 是 -10000 到 -99999；确切的值见选择 3。\n"
-    u8"[RING] 状态行末尾是这一步的算术：N 是槽数，% 是取余。\n");
+    u8"[RING] 状态行末尾是这一步的下标运算：N 是槽数，% 是取余。\n");
 
 // The status line's arithmetic: what the move was or what it found, behind the
 // status, and what the formula after it shows, with the line end.

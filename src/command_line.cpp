@@ -138,13 +138,13 @@ static std::size_t distanceBetween(std::string_view a, std::string_view b) {
 // name, dashes aside, if at most two edits away and closer than half its length;
 // nullptr if none is.
 static const LongOption* nearestOption(std::string_view argument) {
-  std::string_view name = argument.substr(0, std::min(argument.find('='), argument.size()));
+  std::string_view name(argument.data(), std::min(argument.find('='), argument.size()));
   while (!name.empty() && name[0] == '-') name.remove_prefix(1);
   if (name.empty() || name.size() > NearNameBytes) return nullptr;
   const LongOption* nearest = nullptr;
   std::size_t least = 3;
   for (const LongOption& o : LongOptions) {
-    const std::string_view optionName = o.name.substr(2);
+    const std::string_view optionName(o.name.data() + 2, o.name.size() - 2);  // no dashes
     const std::size_t distance = distanceBetween(name, optionName);
     if (distance < least && 2 * distance < optionName.size()) {
       least = distance;

@@ -194,8 +194,15 @@ static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t
   return putDecimal(putText(putDecimal(end, slots), " = "), b);
 }
 
+// Ends the arithmetic of a check with the comparison with front, and front's index.
+static void compareWithFront(RingArithmetic& a, bool equal, std::int32_t front) {
+  a.comparesFront = true;
+  a.comparison = equal ? refOf(RingFrontToo) : refOf(RingFrontWhereas);
+  a.frontSize = static_cast<std::size_t>(putDecimal(a.front, front) - a.front);
+}
+
 RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move) {
-  RingArithmetic a{refOf(RingInsertLabel), {}, 0, refOf(LineEnd)};
+  RingArithmetic a{refOf(RingInsertLabel), {}, 0, false, refOf(RingFrontToo), {}, 0};
   // Where the index that an insert or a removal moved stood before it, around the ring.
   const std::int32_t moved = move == RingMove::Insert ? queue.rear : queue.front;
   const std::int32_t previous = (moved + slots - 1) % slots;
@@ -211,13 +218,13 @@ RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove m
       break;
     case RingMove::FullCheck:
       a.label = refOf(next == queue.front ? RingFullLabel : RingNotFullLabel);
-      a.verdict = next == queue.front ? refOf(RingEqualsFront) : refOf(RingDiffersFromFront);
       end = putStep(end, queue.rear, slots, next);
+      compareWithFront(a, next == queue.front, queue.front);
       break;
     case RingMove::EmptyCheck:
       a.label = refOf(queue.rear == queue.front ? RingEmptyLabel : RingNotEmptyLabel);
-      a.verdict = queue.rear == queue.front ? refOf(RingEqualsFront) : refOf(RingDiffersFromFront);
-      end = putDecimal(putText(end, "rear = "), queue.rear);
+      end = putDecimal(end, queue.rear);
+      compareWithFront(a, queue.rear == queue.front, queue.front);
       break;
     case RingMove::Count:
       a.label = refOf(RingCountLabel);
@@ -238,7 +245,11 @@ static void writeArithmetic(const SqQueue& queue, std::int32_t slots, RingMove m
   const RingArithmetic arithmetic = arithmeticOf(queue, slots, move);
   writeText(arithmetic.label);
   writeAscii(arithmetic.formula, arithmetic.formulaSize);
-  writeText(arithmetic.verdict);
+  if (arithmetic.comparesFront) {
+    writeText(arithmetic.comparison);
+    writeAscii(arithmetic.front, arithmetic.frontSize);
+  }
+  writeText(LineEnd);
 }
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {

@@ -75,14 +75,17 @@ enum class RingMove {
 // The longest formula: "count = (99 - 99 + 100) % 100 = 99".
 constexpr std::size_t FormulaCapacity = sizeof("count = (99 - 99 + 100) % 100 = 99") - 1;
 
-// What the status line ends with, in three parts: a text that names the move or what
-// it found ("  入队："), the formula with the ring's numbers in ASCII, and a text that
-// says what the formula shows and ends the line.
+// What the status line ends with, before its line end: a text that names the move or
+// what it found ("  入队："), the formula with the ring's numbers in ASCII, and for a
+// check, the words that compare it with front ("，front 也是 ") and front's index.
 struct RingArithmetic {
   TextRef label;                  // the move or its verdict, behind two blanks
   char formula[FormulaCapacity];  // the formula with the real numbers, ASCII
   std::size_t formulaSize;        // bytes of formula
-  TextRef verdict;                // "，等于 front\n", "，不等于 front\n" or "\n"
+  bool comparesFront;             // a check: the comparison and front's index follow
+  TextRef comparison;             // "，front 也是 " or "，而 front 是 ", for a check
+  char front[2];                  // front's index, ASCII, for a check
+  std::size_t frontSize;          // bytes of front: 1 or 2
 };
 
 // The arithmetic of move, made on a ring of slots slots, as the queue stands after it.

@@ -60,16 +60,19 @@ inline constexpr auto RingLegend = encodeText(
     u8"[RING] 状态行末尾是这一步的下标运算：N 是槽数，% 是取余。\n");
 
 // The status line's arithmetic: what the move was or what it found, behind the
-// status, and what the formula after it shows, with the line end.
+// status, before the formula; and after the formula of a check, the words that
+// compare it with front, before front's index: "队满：(4 + 1) % 5 = 0，front 也是 0",
+// "未空：rear 是 0，而 front 是 1". A comparison says "是", not "=", which the
+// formulas of the moves use for the assignment.
 inline constexpr auto RingInsertLabel = encodeText(u8"  入队：");
 inline constexpr auto RingRemoveLabel = encodeText(u8"  出队：");
 inline constexpr auto RingFullLabel = encodeText(u8"  队满：");
 inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：");
-inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：");
-inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：");
+inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 是 ");
+inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：rear 是 ");
 inline constexpr auto RingCountLabel = encodeText(u8"  个数：");
-inline constexpr auto RingEqualsFront = encodeText(u8"，等于 front\n");
-inline constexpr auto RingDiffersFromFront = encodeText(u8"，不等于 front\n");
+inline constexpr auto RingFrontToo = encodeText(u8"，front 也是 ");
+inline constexpr auto RingFrontWhereas = encodeText(u8"，而 front 是 ");
 
 // ---- the command line ---------------------------------------------------------------
 

@@ -89,9 +89,9 @@ def main():
         five.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
                      f"rear = ({k} + 1) % 5 = {k + 1}"))
     five.append((["1", "-2147483648"], "[INFO] 队列插入失败（队满）",
-                 "[RING] front=0 rear=4 count=4", "(4 + 1) % 5 = 0，等于 front"))
+                 "[RING] front=0 rear=4 count=4", "(4 + 1) % 5 = 0，front 也是 0"))
     five.append((["4"], "[SELECT] 队满", "[RING] front=0 rear=4 count=4",
-                 "(4 + 1) % 5 = 0，等于 front"))
+                 "(4 + 1) % 5 = 0，front 也是 0"))
     failed = 0
     for name, arguments, steps in [("the ring of 100, values of every width", [], hundred),
                                    ("a full ring of 5, the widest values", ["--slots=5"], five)]:

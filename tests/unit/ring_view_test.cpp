@@ -33,7 +33,9 @@ std::string utf8Of(const TextRef& text) {
 // The status line's end after move, as the program writes it in UTF-8.
 std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move) {
   const RingArithmetic a = arithmeticOf(queue, slots, move);
-  return utf8Of(a.label) + std::string(a.formula, a.formulaSize) + utf8Of(a.verdict);
+  std::string line = utf8Of(a.label) + std::string(a.formula, a.formulaSize);
+  if (a.comparesFront) line += utf8Of(a.comparison) + std::string(a.front, a.frontSize);
+  return line + "\n";
 }
 
 // The lines of the view, the status line ending with the arithmetic of move.
@@ -210,12 +212,14 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
       {5, 0, 1, M::Insert, "  入队：rear = (0 + 1) % 5 = 1"},
       {100, 42, 50, M::Remove, "  出队：front = (41 + 1) % 100 = 42"},
       {3, 0, 1, M::Remove, "  出队：front = (2 + 1) % 3 = 0"},
-      {5, 0, 4, M::FullCheck, "  队满：(4 + 1) % 5 = 0，等于 front"},
-      {5, 3, 2, M::FullCheck, "  队满：(2 + 1) % 5 = 3，等于 front"},
-      {5, 0, 3, M::FullCheck, "  未满：(3 + 1) % 5 = 4，不等于 front"},
-      {100, 7, 7, M::FullCheck, "  未满：(7 + 1) % 100 = 8，不等于 front"},
-      {100, 7, 7, M::EmptyCheck, "  队空：rear = 7，等于 front"},
-      {5, 1, 0, M::EmptyCheck, "  未空：rear = 0，不等于 front"},
+      {5, 0, 4, M::FullCheck, "  队满：(4 + 1) % 5 = 0，front 也是 0"},
+      {5, 3, 2, M::FullCheck, "  队满：(2 + 1) % 5 = 3，front 也是 3"},
+      {5, 0, 3, M::FullCheck, "  未满：(3 + 1) % 5 = 4，而 front 是 0"},
+      {100, 7, 7, M::FullCheck, "  未满：(7 + 1) % 100 = 8，而 front 是 7"},
+      {100, 7, 7, M::EmptyCheck, "  队空：rear 是 7，front 也是 7"},
+      {5, 1, 0, M::EmptyCheck, "  未空：rear 是 0，而 front 是 1"},
+      {100, 97, 98, M::FullCheck, "  未满：(98 + 1) % 100 = 99，而 front 是 97"},
+      {100, 42, 13, M::EmptyCheck, "  未空：rear 是 13，而 front 是 42"},
       {100, 97, 1, M::Count, "  个数：count = (1 - 97 + 100) % 100 = 4"},
       {2, 0, 1, M::Count, "  个数：count = (1 - 0 + 2) % 2 = 1"},
       {2, 1, 1, M::Count, "  个数：count = (1 - 1 + 2) % 2 = 0"},

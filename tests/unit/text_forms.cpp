@@ -58,8 +58,8 @@ int main() {
   PRINT(RingEmptyLabel);
   PRINT(RingNotEmptyLabel);
   PRINT(RingCountLabel);
-  PRINT(RingEqualsFront);
-  PRINT(RingDiffersFromFront);
+  PRINT(RingFrontToo);
+  PRINT(RingFrontWhereas);
   PRINT(HelpText);
   PRINT(VersionText);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""What one 80x24 screen holds with --show-ring, counted from the program's output
+over a pipe: from the line on which a choice is typed to the next choice prompt.
+After choices 1, 2, 4 and 5 it always fits, for every ring size and value width.
+After choice 3 the listing stands above the view, and the screen fits exactly when
+the listing's rows and the view's rows come to 12 or fewer."""
+
+import math
+
+import harness
+
+PROMPT = "\t选择内容："
+LISTING = "[SELECT] 队列列表："
+WIDEST = -2147483648
+ROWS, COLUMNS = 24, 80
+LISTING_AND_VIEW_ROWS = 12  # what the menu, the choice's line and the status leave
+
+
+def rows_of(line):
+    """The rows a line takes on an 80-column terminal; an empty one takes one."""
+    return max(1, math.ceil(harness.columns(line) / COLUMNS))
+
+
+def screen_after(args, slots, values, choice):
+    """The lines from the one on which choice is typed to the next choice prompt,
+    with a ring of slots slots that holds values."""
+    typed = "".join(f"1 {v}\n" for v in values) + f"{choice}\n0\n"
+    if choice == 1:
+        typed = "".join(f"1 {v}\n" for v in values[:-1]) + f"1 {values[-1]}\n0\n"
+    run = harness.run(args, ["--show-ring", f"--slots={slots}", "--encoding=utf-8"],
+                      input=typed.encode("ascii"))
+    text = run.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
+    parts = text.split(PROMPT)
+    if len(parts) < 3:
+        return None, run.status
+    return (PROMPT + parts[-2] + PROMPT).split("\n"), run.status
+
+
+def main():
+    args = harness.arguments(__doc__)
+    failed = 0
+    # Rings and contents at the edges of the layouts: narrow cells, wide cells in a
+    # ring of up to 55 slots, orders of magnitude in a larger one; full and not.
+    fills = [
+        (100, [7] * 99), (100, [WIDEST] * 99), (100, [999, -99] * 20), (55, [WIDEST] * 54),
+        (56, [WIDEST] * 55), (36, [1000000000] * 35), (5, [WIDEST] * 4), (2, [5]),
+        (100, [7] * 46), (100, [7] * 47), (91, [7] * 90), (90, [7] * 89), (77, [100] * 76),
+        (11, [WIDEST] * 10), (12, [WIDEST] * 11), (100, [1]),
+    ]
+    for slots, values in fills:
+        for choice in (1, 2, 3, 4, 5):
+            lines, status = screen_after(args, slots, values, choice)
+            name = f"{slots} slots, {len(values)} values like {values[0]}, choice {choice}"
+            failures = [] if status == 0 else [f"exit status {status}"]
+            if lines is None:
+                failed += harness.report(name, failures + ["no menu after the choice"])
+                continue
+            rows = sum(rows_of(line) for line in lines)
+            name += f": {rows} rows"
+            if choice != 3:
+                if rows > ROWS:
+                    failures.append(f"{rows} rows")
+            else:
+                listing = next((line for line in lines if line.startswith(LISTING)), None)
+                status_line = next((i for i, line in enumerate(lines)
+                                    if line.startswith("[RING] front=")), None)
+                if listing is None or status_line is None:
+                    failures.append("no listing, or no status line:\n" + "\n".join(lines))
+                else:
+                    first_cell = lines.index(listing) + 1
+                    together = rows_of(listing) + status_line - first_cell
+                    fits = rows <= ROWS
+                    if fits != (together <= LISTING_AND_VIEW_ROWS):
+                        failures.append(f"{rows} rows, listing and view {together}: "
+                                        f"{'fits' if fits else 'does not fit'}")
+            failed += harness.report(name, failures)
+    return harness.verdict(failed)
+
+
+if __name__ == "__main__":
+    harness.main(main)

@@ -1,5 +1,6 @@
 // The input and output layer's calls on Unix: read, write and poll on the standard
-// descriptors, and the locale's character set for terminals.
+// descriptors, made through the table of system_calls.h, and the locale's character
+// set for terminals.
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
@@ -10,12 +11,16 @@
 
 #include "stream_io.h"
 #include "stream_io_platform.h"
+#include "system_calls.h"
+
+// The system's own calls, until a test puts its own in their place.
+SystemCalls systemCalls{&read, &write, &poll};
 
 // Waits until fd is ready for events; returns false, with errno set, if it cannot.
 static bool waitUntilReady(int fd, short events) {
   pollfd ready{fd, events, 0};
   for (;;) {
-    if (poll(&ready, 1, -1) >= 0) return true;
+    if (systemCalls.poll(&ready, 1, -1) >= 0) return true;
     if (errno != EINTR) return false;
   }
 }
@@ -28,7 +33,7 @@ static bool waitedForNonBlocking(int fd, short events) {
 
 long readInput(int fd, char* to, std::size_t room, int& error) {
   for (;;) {
-    const ssize_t count = read(fd, to, room);
+    const ssize_t count = systemCalls.read(fd, to, room);
     if (count >= 0) return static_cast<long>(count);
     if (errno == EINTR || waitedForNonBlocking(fd, POLLIN)) continue;
     error = errno;
@@ -40,7 +45,7 @@ long readInput(int fd, char* to, std::size_t room, int& error) {
 // a failure.
 static bool writeAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
-    const ssize_t count = write(fd, bytes, size);
+    const ssize_t count = systemCalls.write(fd, bytes, size);
     if (count >= 0) {
       bytes += count;
       size -= static_cast<std::size_t>(count);

@@ -1,6 +1,7 @@
 // The input and output layer's calls on Windows: the C runtime's _read for standard
 // input, WriteFile for pipes and files, WriteConsoleW for consoles, which take the
-// characters themselves whatever their code page.
+// characters themselves whatever their code page; each made through the table of
+// system_calls.h.
 #include <io.h>
 #include <windows.h>
 
@@ -9,13 +10,17 @@
 
 #include "stream_io.h"
 #include "stream_io_platform.h"
+#include "system_calls.h"
+
+// The system's own calls, until a test puts its own in their place.
+SystemCalls systemCalls{&_read, &WriteFile, &WriteConsoleW};
 
 long readInput(int fd, char* to, std::size_t room, int& error) {
   // Standard input is in text mode, but for the first read of a file or pipe and a
   // UTF-16 session (utf16_input.h): each CR LF arrives as a single "\n", and a Ctrl+Z
   // (0x1A) ends the input, as Windows programs have always read it.
   const unsigned chunk = room > 0x40000000 ? 0x40000000U : static_cast<unsigned>(room);
-  const int count = _read(fd, to, chunk);
+  const int count = systemCalls.read(fd, to, chunk);
   if (count < 0) error = errno;
   return count;
 }
@@ -50,7 +55,7 @@ static bool writeFileAll(HANDLE handle, const char* bytes, std::size_t size) {
   while (size > 0) {
     DWORD written = 0;
     const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-    if (WriteFile(handle, bytes, chunk, &written, nullptr) == 0) return false;
+    if (systemCalls.writeFile(handle, bytes, chunk, &written, nullptr) == 0) return false;
     bytes += written;
     size -= written;
   }
@@ -62,7 +67,7 @@ static bool writeConsoleAll(HANDLE handle, const wchar_t* units, std::size_t cou
   while (count > 0) {
     DWORD written = 0;
     const DWORD chunk = count > 0x4000 ? 0x4000 : static_cast<DWORD>(count);
-    if (WriteConsoleW(handle, units, chunk, &written, nullptr) == 0) return false;
+    if (systemCalls.writeConsole(handle, units, chunk, &written, nullptr) == 0) return false;
     units += written;
     count -= written;
   }

@@ -3,10 +3,11 @@
 encoding it writes, the texts it shows, how cases are read, and how a test reports.
 
 A test's verdict tells why it failed. Only a comparison of what the program wrote
-or returned prints MISMATCH; a program that did not end in time prints TIMED_OUT;
-anything else (a script that cannot import, a tool that is missing, a harness that
-breaks) fails without either line. The stand-in guard counts a test as able to fail
-only when it printed MISMATCH."""
+or returned prints MISMATCH; a program that did not end in time prints TIMED_OUT,
+naming the run; a run that Wine itself failed, each of its attempts, prints
+WINE_FAILED; anything else (a script that cannot import, a tool that is missing, a
+harness that breaks) fails without any of them. The stand-in guard counts a test as
+able to fail only when it printed MISMATCH."""
 
 import argparse
 import collections
@@ -35,13 +36,35 @@ NOT_EMPTY = "[SELECT] 未空\n"
 SKIPPED = 77  # the exit status CTest takes for a skipped test (SKIP_RETURN_CODE)
 MISMATCH = "E2E VERDICT: the program's output or exit status is not the expected"
 TIMED_OUT = "E2E VERDICT: the program did not end in time"
+WINE_FAILED = "E2E VERDICT: Wine itself failed to run the program, at every attempt"
 
-# How long one ordinary run of the program may take, natively and under an emulator
-# (whose prefix is started before the tests). Every wait of every script is a
-# multiple of it, through timeout().
+# How long one ordinary run of the program may take, natively and under Wine (whose
+# prefix is started before the tests). Every wait of every script is a multiple of
+# it, through timeout(). CTest's cap on a whole test is one CMake variable
+# (SQQUEUE_TEST_TIMEOUT), given to the test as SQQUEUE_TEST_SECONDS: a test ends its
+# run, and names it, before CTest would end the test without a word.
 RUN_SECONDS = 10
+CAP_MARGIN_SECONDS = 5  # of the test's cap, to end a run and report it
+END_SECONDS = 5  # for a killed process to be reaped
+TMUX_SECONDS = 10  # for a tmux command
+PREFIX_SECONDS = 240  # for Wine to set up a new prefix
 REPORTED_LINES = 80  # of a diff: enough to see what differs, little enough to read
-EMULATED_RUN_SECONDS = 8
+
+# Wine's own failures: a run that wrote nothing to standard output and ended with a
+# nonzero status and Wine's words on standard error, never the program's ("sqqueue:
+# ..."): its client losing the wineserver, a loader that could not load or start the
+# program. Such a run is tried again, alone, up to WINE_ATTEMPTS times in all. A
+# program that starts and writes nothing (the stand-in) is never taken for one, nor
+# one that crashes ("wine: Unhandled exception" is the program's own fault).
+WINE_SIGNATURE = re.compile(
+    rb"^(?:wine client error|wineserver: |wine: (?:could not|cannot|failed to))", re.MULTILINE)
+WINE_ATTEMPTS = 3
+# Where every Wine failure a test meets is noted, a line each, for the run's summary
+# (wine_failures.py); set by CMake for the tests under Wine.
+WINE_FAILURES_LOG = "SQQUEUE_WINE_FAILURES"
+
+_emulated = False  # set by arguments(): the program runs under an emulator
+_started = time.monotonic()
 
 
 def listing(values):
@@ -75,7 +98,10 @@ def arguments(description, extra=None):
                         help="the program writes each line end as CR LF")
     if extra:
         extra(parser)
-    return parser.parse_args()
+    args = parser.parse_args()
+    global _emulated
+    _emulated = bool(args.emulator)
+    return args
 
 
 def command(args, *arguments):
@@ -86,7 +112,16 @@ def command(args, *arguments):
 
 def timeout(args, runs=1):
     """The seconds that runs ordinary runs of the program may take."""
-    return runs * (EMULATED_RUN_SECONDS if args.emulator else RUN_SECONDS)
+    return runs * RUN_SECONDS
+
+
+def left_of_cap():
+    """The seconds left before the test's cap, less the margin to report a run that
+    reaches it; None when no cap is given."""
+    cap = os.environ.get("SQQUEUE_TEST_SECONDS")
+    if not cap:
+        return None
+    return _started + float(cap) - CAP_MARGIN_SECONDS - time.monotonic()
 
 
 def line_end(args):
@@ -123,6 +158,21 @@ class Timeout(Exception):
     """The program did not end in time; it and every process it started are ended."""
 
 
+class WineFailure(Exception):
+    """Wine itself failed the run: the program did not run, or Wine lost it."""
+
+
+def described(process, name=None):
+    """The run, for a report: its name, or its arguments after the program's path,
+    each cut to 40 characters (some are 30,000 long)."""
+    if name:
+        return name
+    shown = [a if len(a) <= 40 else a[:37] + "..." for a in process.args]
+    if _emulated:
+        shown = shown[1:]  # the emulator's command; the program's path stays
+    return shlex.join(shown[1:]) or "no arguments"
+
+
 def start(command_line, **options):
     """Popen in a session (and so a process group) of its own: a hung program and all
     that it started can be ended together by end()."""
@@ -140,22 +190,60 @@ def end(process):
             pass
     process.kill()
     try:
-        process.communicate(timeout=5)
+        process.communicate(timeout=END_SECONDS)
     except (subprocess.TimeoutExpired, ValueError, OSError):
         pass
 
 
-def finish(process, seconds, input=None):
+def finish(process, seconds, input=None, name=None, emulated=None):
     """Waits for the process's end and its output; raises Timeout after ending its
-    group when it has not ended within seconds. Returns (status, stdout, stderr)."""
+    group when it has not ended within seconds, or before the test's cap. Raises
+    WineFailure when Wine itself failed it (under an emulator: emulated, or the
+    test's --emulator when not told). Returns (status, stdout, stderr). Both
+    pipes are read together (communicate), so that a full one never stalls the other."""
     if process.stdin and process.stdin.closed:
         process.stdin = None  # the caller has closed it: there is nothing to feed
+    left = left_of_cap()
+    capped = left is not None and left < seconds
+    wait = max(left, 0.1) if capped else seconds
     try:
-        out, err = process.communicate(input=input, timeout=seconds)
+        out, err = process.communicate(input=input, timeout=wait)
     except subprocess.TimeoutExpired:
         end(process)
-        raise Timeout(f"{shlex.join(process.args)}: no end within {seconds} s") from None
+        why = "the test's cap was near" if capped else f"no end within {seconds} s"
+        raise Timeout(f"run {described(process, name)}: {why}, ended") from None
+    if ((_emulated if emulated is None else emulated) and process.returncode != 0 and not out and err
+            and WINE_SIGNATURE.search(err)):
+        said = WINE_SIGNATURE.search(err)
+        line = err[said.start():].split(b"\n")[0].decode("utf-8", "replace").strip()
+        raise WineFailure(f"run {described(process, name)}: exit status "
+                          f"{process.returncode}, Wine wrote: {line}")
     return process.returncode, out, err
+
+
+def attempts(once):
+    """once() under Wine's own failures: it runs the program once and returns what it
+    found; when Wine failed that run it is called again, up to WINE_ATTEMPTS times in
+    all, and each failure is noted. A failure of the program is never retried."""
+    for attempt in range(1, WINE_ATTEMPTS + 1):
+        try:
+            return once()
+        except WineFailure as failure:
+            note_wine_failure(f"{failure} (attempt {attempt} of {WINE_ATTEMPTS})")
+            if attempt == WINE_ATTEMPTS:
+                raise
+    raise AssertionError("unreachable")
+
+
+def note_wine_failure(what):
+    """Says on standard output that Wine itself failed a run, and notes it in the
+    build's log of such failures, with the test's name."""
+    print(f"WINE FAILURE: {what}")
+    log = os.environ.get(WINE_FAILURES_LOG)
+    if log:
+        test = os.environ.get("SQQUEUE_TEST_NAME", os.path.basename(sys.argv[0]))
+        with open(log, "a", encoding="utf-8") as f:
+            f.write(f"{test}\t{what}\n")
 
 
 def wait_unreaped(process, seconds):
@@ -164,22 +252,28 @@ def wait_unreaped(process, seconds):
     deadline = time.monotonic() + seconds
     while not os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT | os.WNOHANG):
         if time.monotonic() > deadline:
-            raise Timeout(f"{shlex.join(process.args)}: no end within {seconds} s")
+            raise Timeout(f"run {described(process)}: no end within {seconds} s")
         time.sleep(0.01)
 
 
 Run = collections.namedtuple("Run", "status stdout stderr")
 
 
-def run(args, arguments=(), input=None, stdin=None, stdout=subprocess.PIPE,
-        stderr=subprocess.PIPE, env=None, preexec=None, runs=1):
+def run(args, arguments=(), input=None, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE, env=None, preexec=None, runs=1, name=None):
     """Runs the program with arguments; returns its Run. input is bytes fed to a pipe,
-    stdin a file to read instead. Raises Timeout when it hangs."""
+    stdin a file to read instead (at its start, for each attempt), never the test's
+    own. Raises Timeout when it hangs; a run that Wine itself failed is run again."""
     if input is not None:
         stdin = subprocess.PIPE
-    process = start(command(args, *arguments), stdin=stdin, stdout=stdout, stderr=stderr,
-                    env=env or quiet_environment(), preexec_fn=preexec)
-    return Run(*finish(process, timeout(args, runs), input))
+
+    def once():
+        if hasattr(stdin, "seek"):
+            stdin.seek(0)
+        process = start(command(args, *arguments), stdin=stdin, stdout=stdout, stderr=stderr,
+                        env=env or quiet_environment(), preexec_fn=preexec)
+        return Run(*finish(process, timeout(args, runs), input, name, bool(args.emulator)))
+    return attempts(once)
 
 
 def session_file(data):
@@ -328,11 +422,15 @@ def verdict(failed):
 
 def main(body):
     """Runs a test's body (which returns verdict(...) or SKIPPED) and exits with its
-    status; a Timeout of the program is reported as such."""
+    status; a Timeout of the program, and a run that Wine failed at every attempt, are
+    reported as such."""
     try:
         status = body()
     except Timeout as error:
         print(f"{error}\n{TIMED_OUT}")
+        status = 1
+    except WineFailure as error:
+        print(f"{error}\n{WINE_FAILED}")
         status = 1
     sys.stdout.flush()
     sys.exit(status)

@@ -91,7 +91,7 @@ class Terminal:
             except (ProcessLookupError, PermissionError):
                 pass
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True,
-                       timeout=10)
+                       timeout=harness.TMUX_SECONDS)
 
 
 def shown(text):
@@ -212,7 +212,8 @@ class session:
                 self.terminal.close()
             else:  # the server may be up though its first command failed
                 subprocess.run(["tmux", "-L", f"sqqueue-test-{os.getpid()}-{Terminal.started}",
-                                "kill-server"], capture_output=True, timeout=10)
+                                "kill-server"], capture_output=True,
+                               timeout=harness.TMUX_SECONDS)
         finally:
             shutil.rmtree(self.folder)
 

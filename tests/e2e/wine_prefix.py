@@ -7,8 +7,9 @@
                                 would hold its pipes open
     wine_prefix.py stop         ends the wineserver and every Wine process of the prefix
 
-WINEPREFIX comes from the environment. The server and the services write to no pipe
-of CTest's: CTest would wait for them to close it."""
+WINEPREFIX comes from the environment; the start empties the log of Wine's own
+failures (harness.WINE_FAILURES_LOG) for the run. The server and the services write
+to no pipe of CTest's: CTest would wait for them to close it."""
 
 import os
 import shutil
@@ -28,26 +29,29 @@ def wineserver():
 
 
 def start(wine):
+    log = os.environ.get(harness.WINE_FAILURES_LOG)
+    if log:  # a new run: the failures of Wine's own that it meets, from none
+        open(log, "w", encoding="utf-8").close()
     devnull = subprocess.DEVNULL
     subprocess.Popen([wineserver(), "-p"], stdin=devnull, stdout=devnull, stderr=devnull,
                      start_new_session=True, env=harness.quiet_environment())
     boot = harness.start([wine, "wineboot", "--init"], stdin=devnull, stdout=devnull,
                          stderr=devnull)
-    status, _, _ = harness.finish(boot, 240)
+    status, _, _ = harness.finish(boot, harness.PREFIX_SECONDS)
     if status != 0:
         print(f"wineboot --init: exit status {status}")
         return 1
     # One trivial program through the prefix: its services are up once it has ended.
     check = harness.start([wine, "cmd", "/c", "exit"], stdin=devnull, stdout=devnull,
                           stderr=devnull)
-    status, _, _ = harness.finish(check, 60)
+    status, _, _ = harness.finish(check, harness.PREFIX_SECONDS)
     print(f"wine prefix {os.environ.get('WINEPREFIX')} ready, its wineserver kept")
     return 0 if status == 0 else 1
 
 
 def stop():
     subprocess.run([wineserver(), "-k"], stdin=subprocess.DEVNULL, capture_output=True,
-                   timeout=30, check=False)
+                   timeout=3 * harness.RUN_SECONDS, check=False)
     return 0
 
 

@@ -60,16 +60,17 @@ Answer nextAnswer() {
   return fake.next < fake.answers.size() ? fake.answers[fake.next++] : Answer{All, 0};
 }
 
-// How many of size bytes (or units) the answer takes.
+// How many of size bytes (or units) the answer takes. (std::min) in parentheses, as
+// this file has <windows.h>, which may define a macro min.
 std::size_t countOf(const Answer& answer, std::size_t size) {
-  return std::min(
+  return (std::min)(
       {size, static_cast<std::size_t>(answer.count), static_cast<std::size_t>(fake.most)});
 }
 
 // The fake read's part: copies the next bytes of Input, as many as the answer gives.
 std::size_t readSome(void* to, std::size_t room, const Answer& answer) {
   const std::size_t count =
-      std::min({room, static_cast<std::size_t>(answer.count), sizeof Input - 1 - fake.readAt});
+      (std::min)({room, static_cast<std::size_t>(answer.count), sizeof Input - 1 - fake.readAt});
   std::memcpy(to, Input + fake.readAt, count);
   fake.readAt += count;
   return count;

@@ -66,6 +66,7 @@ constexpr std::string_view Ambiguous = "' is ambiguous: ";
 // candidate, "'--name'" each, parted by " or " at most.
 constexpr std::size_t longestClosing() {
   std::size_t size = Ambiguous.size() + 1;  // the NUL
+  // cppcheck-suppress useStlAlgorithm ; std::accumulate is constexpr only from C++20
   for (const LongOption& o : LongOptions) size += o.name.size() + 2 + 4;
   return size;
 }
@@ -184,7 +185,10 @@ static Step refusedStep(int taken, const char* opening, const char* argument,
                         std::initializer_list<std::string_view> after = {TryHelp}) {
   Step step{taken, true, false, {opening, argument, {}}};
   std::size_t length = append(step.refusal.closing, 0, "'");
-  for (const std::string_view part : after) length = append(step.refusal.closing, length, part);
+  for (const std::string_view part : after) {
+    // cppcheck-suppress useStlAlgorithm ; a fold over appends reads no plainer
+    length = append(step.refusal.closing, length, part);
+  }
   return step;
 }
 
@@ -274,16 +278,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
   // Every argument is read, after a refusal too, so that the encoding of the refusal
   // is the one the line names.
   for (int i = 1; i < argc;) {
-    Step step = acceptedStep(1);
-    if (std::string_view(argv[i]) == "--") {
-      // The options end here; the program takes no operands.
-      if (i + 1 == argc) break;
-      step = refusedStep(1, "unexpected argument '", argv[i + 1]);
-      i = argc;
-    } else {
-      step = applyArgument(line, argv, argc, i);
-      i += step.taken;
-    }
+    // The options end at "--"; the program takes no operands.
+    const bool optionsEnd = std::string_view(argv[i]) == "--";
+    if (optionsEnd && i + 1 == argc) break;
+    const Step step = optionsEnd ? refusedStep(1, "unexpected argument '", argv[i + 1])
+                                 : applyArgument(line, argv, argc, i);
+    i = optionsEnd ? argc : i + step.taken;
     if (step.refused && !refused) {
       refused = true;
       encodingRefused = step.ofEncoding;

@@ -121,9 +121,7 @@ inline void writeTextIn() {
   constexpr auto form = static_cast<std::size_t>(E);
   constexpr std::size_t count = T.size[form];
   static_assert(count <= OutputBufferBytes, "every text fits the buffer");
-  if constexpr (LineEndIsCrLf) {
-    writeFormBytes(T.bytes[form], count);
-  } else if (count > sizeof outputBuffer.bytes - outputBuffer.used) {
+  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
     writeFormBytes(T.bytes[form], count);
   } else {
     stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);

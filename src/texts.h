@@ -106,8 +106,8 @@ inline constexpr auto HelpText = encodeText(
     u8"                        例如 sqqueue --slots=5 --show-ring 很快就能看到绕回。\n"
     u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
     u8"  --version             显示版本和许可证并退出。\n"
-    u8"退出状态：0 正常结束（选择退出或输入结束），1 读写失败，2 "
-    u8"命令行有误。\n" SQQUEUE_HELP_READ_MORE);
+    u8"退出状态：0 正常结束（选择退出或输入结束），"
+    u8"1 读写失败，2 命令行有误。\n" SQQUEUE_HELP_READ_MORE);
 
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION

@@ -3,13 +3,16 @@
 longest arguments reach the program whole (one of 11,000 x 队, and a command line as
 long as Windows passes, 32,767 UTF-16 units), and a refusal shows them cut at 160
 bytes with "..."; control characters in a refused argument are shown as '?' (0x1F,
-0x7F), a blank (0x20) as it is. On Windows also: an error line to a pipe or a file in
-GBK, or in UTF-8 with --encoding=utf-8, never empty when standard output fails (a full
-device, a reader gone), in Wine's Chinese words; and, in Wine's console in tmux, error
-lines to the console, a file and a pipe with standard output a console or not, each
-line whole, and sessions read from a file whose console output ends exactly at the
-output buffer's 32,768 UTF-16 units, or one unit past it, so that the last flush
-holds one unit."""
+0x7F), a blank (0x20) as it is; a session whose last flush to a pipe is one byte
+arrives whole. On Windows also: every argument after a refusal is still read, so
+that --encoding=utf-8 after it writes the refusal in UTF-8; an error line to a pipe
+or a file in GBK, or in UTF-8 with --encoding=utf-8, never empty when standard output
+fails (a full device, a reader gone), in Wine's Chinese words; and, in Wine's console
+in tmux, error lines to the console, a file and a pipe with standard output a console
+or not, each line whole, sessions read from a file whose console output ends exactly
+at the output buffer's 32,768 UTF-16 units, or one unit past it, so that the last
+flush holds one unit, and one flush of many times the 4,096 units handed to the
+console at a time, arriving whole."""
 
 import os
 import re
@@ -21,12 +24,15 @@ import time
 
 import harness
 from terminal_in_tmux import Terminal, shown
-from harness import MENU, INSERT_PROMPT, INVALID_ELEMENT, ELEMENT_OUT_OF_RANGE, INSERT_DONE
+from harness import (MENU, INSERT_PROMPT, INVALID_ELEMENT, ELEMENT_OUT_OF_RANGE, INSERT_DONE,
+                     EMPTY, NOT_EMPTY)
 
 HELP_HINT = "'; try 'sqqueue --help'\n"
 PART_LIMIT = 160  # bytes of a part of an error line, "..." included
 BUFFER_UNITS = 32768  # standard output's buffer, 64 KiB, in UTF-16 units
 SHOWN_ROWS = 30  # the rows compared at the end of what a case shows on the console
+HISTORY_ROWS = 1900  # a case that shows fewer (tmux keeps 2,000) is compared whole
+CONSOLE_UNITS = 4096  # the units the program hands the console at a time
 COMMAND_LINE_UNITS = 32767  # the longest command line Windows passes, its NUL included
 
 
@@ -89,6 +95,57 @@ def argument_checks(args):
     return failed
 
 
+# ---- Windows: every argument after a refusal still read ---------------------------
+
+def arguments_after_a_refusal(args):
+    """Each kind of refusal that shows what was typed, then --encoding=utf-8: the
+    refused argument's é reaches a pipe in UTF-8, so the argument after the refusal
+    was read; without it, in GBK. A refused encoding is written as without --encoding,
+    in GBK. Only the argument's bytes are compared, not the rest of the line."""
+    refused = [  # arguments, each a refusal of its own kind; the encoding after them
+        (["--bogusé"], "utf-8"),  # an unknown option
+        (["--s=é"], "utf-8"),  # an ambiguous one
+        (["--slots=é"], "utf-8"),  # not a ring size
+        (["--slots", "é"], "utf-8"),  # the same, the value the next argument
+        (["é"], "utf-8"),  # an unexpected argument
+        (["--encoding=é"], "gbk"),  # not an encoding
+    ]
+    failed = 0
+    for arguments, after in refused:
+        for given, encoding in (["--encoding=utf-8"], after), ([], "gbk"):
+            run = harness.run(args, arguments + given)
+            failures = [] if run.status == 2 else [f"exit status {run.status}, expected 2"]
+            if "é".encode(encoding) not in run.stderr:
+                failures.append(f"standard error {run.stderr!r} does not hold é in {encoding}")
+            failed += harness.report(f"{shlex.join(arguments + given)}: é in {encoding}",
+                                     failures)
+    return failed
+
+
+# ---- everywhere: the last flush of a session, a byte, reaches a pipe whole ------------
+
+def last_byte_session():
+    """A session read from a file that fills the output buffer once (64 KiB) and
+    leaves one byte in it, flushed at the end of input, before the last line end: an
+    insert of 7, then 458 x choice 5 and 21 listings. On Windows 65,656 bytes: 117
+    at the first read, 65,536, 1, and the line end."""
+    typed = "1\n7\n" + "5\n" * 458 + "3\n" * 21
+    text = MENU + "\n" + INSERT_PROMPT + INSERT_DONE + "\n"
+    text += (MENU + "\n" + NOT_EMPTY + "\n") * 458 + (MENU + "\n" + harness.listing([7])) * 21
+    return typed, text + MENU + "\n"
+
+
+def last_byte_checks(args):
+    typed, text = last_byte_session()
+    with harness.session_file(typed.encode()) as stdin:
+        run = harness.run(args, stdin=stdin)
+    failures = harness.output_failures(args, text, run.status, run.stdout)
+    if args.windows and len(run.stdout) != 65656:
+        failures.append(f"{len(run.stdout)} bytes written, expected 65,656")
+    return harness.report("a session from a file whose last flush is one byte, to a pipe",
+                          failures)
+
+
 # ---- Windows: a failed standard output, reported through a pipe or a file ----------
 
 # Wine's words in Chinese (LC_ALL=zh_CN.UTF-8), so that the line's encoding shows.
@@ -131,12 +188,15 @@ def failed_output_checks(args):
          READER_GONE, "utf-8"),
     ]
     failed = 0
-    for name, case, arguments, where, line, encoding in cases:
+    def once(case, arguments, where):
         with tempfile.TemporaryFile() as file:
             status, errors = case(args, arguments, subprocess.PIPE if where == "pipe" else file)
             if where == "file":
                 file.seek(0)
                 errors = file.read()
+            return status, errors
+    for name, case, arguments, where, line, encoding in cases:
+        status, errors = harness.attempts(lambda: once(case, arguments, where))
         expected = error_bytes(args, line, encoding)
         failures = [] if status == 1 else [f"exit status {status}, expected 1"]
         if errors != expected:
@@ -190,6 +250,15 @@ def console_cases(args, folder):
             f.write(typed)
         panes.append([(f"a session from a file, {units} units on the console", [], path,
                         "console", "console", text + "\n", None, 0)])
+    # One flush of many times the units handed to the console at a time, arriving whole.
+    passes = 150
+    path = os.path.join(folder, "session-flush.txt")
+    with open(path, "w", encoding="ascii") as f:
+        f.write("5\n" * passes)
+    text = MENU + ("\n" + EMPTY + "\n" + MENU) * passes + "\n"
+    assert len(text.replace("\n", "\r\n")) > 3 * CONSOLE_UNITS
+    panes.append([(f"one flush of {passes} passes to the console, whole", [], path, "console",
+                   "console", text, None, 0)])
     cases = [
         ("refusal, both the console", [bogus], None, "console", "console", refused, None, 2),
         ("refusal, UTF-8 asked, both the console", ["--encoding=utf-8", bogus], None,
@@ -284,9 +353,12 @@ def pane_checks(args, cases, folder, deadline):
         failures = []
         if int(found.group(2)) != expected_status:
             failures.append(f"exit status {found.group(2)}, expected {expected_status}")
-        # Of a long session the history holds its end: its last rows are compared.
-        expected = shown(console).strip("\n").split("\n")[-SHOWN_ROWS:]
-        if found.group(1).strip("\n").split("\n")[-SHOWN_ROWS:] != expected:
+        # Of a long session the history holds its end: its last rows are compared;
+        # a case that the history holds whole is compared whole.
+        expected = shown(console).strip("\n").split("\n")
+        rows = len(expected) if len(expected) <= HISTORY_ROWS else SHOWN_ROWS
+        expected = expected[-rows:]
+        if found.group(1).strip("\n").split("\n")[-rows:] != expected:
             failures.append(f"the console shows\n{found.group(1)[-1500:]}\n--- expected\n"
                             + "\n".join(expected))
         if errors is not None:
@@ -312,9 +384,10 @@ def counted_sessions(args):
 
 def main():
     args = harness.arguments(__doc__)
-    failed = argument_checks(args)
+    failed = argument_checks(args) + last_byte_checks(args)
     if args.windows and args.emulator:  # the Windows build under Wine, on a Unix host
-        failed += failed_output_checks(args) + counted_sessions(args)
+        failed += (arguments_after_a_refusal(args) + failed_output_checks(args)
+                   + counted_sessions(args))
         if shutil.which("tmux"):
             failed += console_checks(args)
         else:

@@ -306,7 +306,7 @@ def platform_file(args, case, ext):
     return windows if args.windows and os.path.exists(windows) else case + ext
 
 
-def read_case(args, case, crlf_input=False):
+def read_case(args, case, crlf_input=False, new=False):
     """The runs of a case, one Case each. Its files, all UTF-8, side by side:
       NAME.in      what is typed (or NAME.variants: one input a line, each a run)
       NAME.out     the expected screen, or NAME.tail, the expected end of a long one
@@ -316,20 +316,27 @@ def read_case(args, case, crlf_input=False):
       NAME.windows.out (or .tail) what the Windows build shows instead, where it differs
     Each line of NAME.variants is one whole input, all sharing the other files: \\n,
     \\r, \\t and \\\\ stand for a line feed, a carriage return, a tab and a backslash,
-    and nothing is added, so that an empty line is an empty input."""
+    and nothing is added, so that an empty line is an empty input. A line "@SHARED"
+    of NAME.in stands for the input that several cases share, SHARED.input beside
+    it. An empty NAME.tail is refused: it would compare nothing. With new, a case
+    may have no expectation yet (its screen is then empty), as before its first
+    update."""
     name = os.path.basename(case)
     has = {ext: os.path.exists(case + ext) for ext in CASE_FILES}
-    if has[".out"] == has[".tail"]:
+    if has[".out"] == has[".tail"] and not (new and not has[".out"]):
         raise CaseError(f"{name}: give either {name}.out or {name}.tail"
                         + (", not both" if has[".out"] else ""))
     if has[".in"] == has[".variants"]:
         raise CaseError(f"{name}: give either {name}.in or {name}.variants")
-    screen = read_text(platform_file(args, case, ".tail" if has[".tail"] else ".out"))
+    expected = platform_file(args, case, ".tail" if has[".tail"] else ".out")
+    screen = read_text(expected) if os.path.exists(expected) else ""
+    if has[".tail"] and not screen:
+        raise CaseError(f"{name}: {name}.tail is empty, so it would compare nothing")
     arguments = shlex.split(read_text(case + ".args")) if has[".args"] else []
     status = int(read_text(case + ".status")) if has[".status"] else 0
     errors = read_text(case + ".err") if has[".err"] else ""
     if has[".in"]:
-        inputs = [(name, read_text(case + ".in"))]
+        inputs = [(name, typed_input(case + ".in"))]
     else:
         lines = read_text(case + ".variants").split("\n")[:-1]
         inputs = [(f"{name}[{line}]", unescape(line)) for line in lines]
@@ -344,6 +351,16 @@ def read_case(args, case, crlf_input=False):
         runs.append(Case(run_name, mark + encode_input(args, typed), screen, has[".tail"],
                          arguments, status, errors))
     return runs
+
+
+SHARED_INPUT = re.compile(r"^@(\w+)\n", re.MULTILINE)
+
+
+def typed_input(path):
+    """NAME.in's text, each line "@SHARED" replaced by SHARED.input beside it."""
+    folder = os.path.dirname(path)
+    return SHARED_INPUT.sub(lambda m: read_text(os.path.join(folder, m.group(1) + ".input")),
+                            read_text(path))
 
 
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}

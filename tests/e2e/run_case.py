@@ -6,7 +6,9 @@ converted to the program's encoding.
 
 With --update the case's expectations are written anew from what the program does
 (its .out, or the same number of last lines as its .tail; its .err and .status when
-they say anything), for a deliberate change of a text, to be read in the diff."""
+they say anything), for a deliberate change of a text or a new case that has only
+its .in (and .args) so far, to be read in the diff. Under the Windows build the
+case's .windows.out is written where it has one."""
 
 import os
 import sys
@@ -23,7 +25,7 @@ def main():
         parser.add_argument("case", help="the case's path without its extension")
     args = harness.arguments(__doc__, options)
     try:
-        runs = harness.read_case(args, args.case, args.crlf_input)
+        runs = harness.read_case(args, args.case, args.crlf_input, new=args.update)
     except harness.CaseError as error:
         print(f"the case is malformed: {error}")
         return 1
@@ -54,7 +56,8 @@ def update(args, runs):
     if case.tail_only:
         lines = screen.splitlines(keepends=True)
         screen = "".join(lines[-len(case.screen.splitlines()):])
-    write_if_changed(args.case + (".tail" if case.tail_only else ".out"), screen)
+    write_if_changed(harness.platform_file(args, args.case, ".tail" if case.tail_only else ".out"),
+                     screen)
     if errors or os.path.exists(args.case + ".err"):
         write_if_changed(args.case + ".err", errors)
     if status or os.path.exists(args.case + ".status"):

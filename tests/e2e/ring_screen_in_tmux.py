@@ -2,8 +2,9 @@
 """The ring view on one screen, as a learner sees it in an 80x24 terminal (tmux; the
 Windows build in Wine's console there, 80x25): after each answer, the result line,
 slot 00's row, the status line with its arithmetic and the next prompt are all on
-the screen, and no row is wider than the terminal. Values of every width go into
-the ring of 100, and the widest into a ring of 5 until it is full, then choice 4."""
+the screen, with the last row of slots (90 in the ring of 100), and no row is wider
+than the terminal. Values of every width go into the ring of 100, then a removal
+and choice 4; the widest into a ring of 5 until it is full, then choice 4."""
 
 import os
 import shutil
@@ -28,14 +29,16 @@ def wait_for(terminal, status, seconds):
     return None
 
 
-def screen_failures(rows, result, status, arithmetic):
-    """What the screen lacks of the result, slot 00, the status and the prompt. A
-    status line wider than the terminal would not end with its arithmetic."""
+def screen_failures(rows, result, status, arithmetic, last_row):
+    """What the screen lacks of the result, slot 00, the last row of slots, the
+    status and the prompt. A status line wider than the terminal would not end with
+    its arithmetic."""
     failures = []
     if not any(r.strip().startswith(result) for r in rows):
         failures.append(f"no result line {result!r}")
-    if not any(r.startswith("00") for r in rows):
-        failures.append("no row of slot 00")
+    for first in ("00", last_row):
+        if not any(r.startswith(first) for r in rows):
+            failures.append(f"no row of slot {first}")
     if not any(r.startswith(status) and r.endswith(arithmetic) for r in rows):
         failures.append(f"no status line {status!r} ending {arithmetic!r}")
     if not rows[-1].endswith(PROMPT):
@@ -43,7 +46,7 @@ def screen_failures(rows, result, status, arithmetic):
     return failures
 
 
-def session(args, environment, height, arguments, steps, seconds):
+def session(args, environment, height, arguments, last_row, steps, seconds):
     """Runs the program in a terminal of height rows, types each step's answers and
     checks the screen after it. Returns what failed."""
     folder = tempfile.mkdtemp()
@@ -59,7 +62,7 @@ def session(args, environment, height, arguments, steps, seconds):
                 terminal.type("Enter")
                 time.sleep(0.2)
             rows = wait_for(terminal, status, seconds) or terminal.visible()
-            wrong = screen_failures(rows, result, status, arithmetic)
+            wrong = screen_failures(rows, result, status, arithmetic, last_row)
             if wrong:
                 failures.append(f"after {typed}: " + "; ".join(wrong) + "\n" + "\n".join(rows))
                 break
@@ -84,6 +87,10 @@ def main():
                         f"rear = ({k} + 1) % 100 = {k + 1}"))
     hundred.append((["3"], "[SELECT] 队列列表：", "[RING] front=0 rear=6 count=6",
                     "count = (6 - 0 + 100) % 100 = 6"))
+    hundred.append((["2"], "[INFO] 出队成功", "[RING] front=1 rear=6 count=5",
+                    "front = (0 + 1) % 100 = 1"))
+    hundred.append((["4"], "[SELECT] 未满", "[RING] front=1 rear=6 count=5",
+                    "(6 + 1) % 100 = 7，而 front 是 1"))
     five = []  # the widest values into a ring of 5, until it is full and refuses
     for k, value in enumerate(["-2147483648", "2147483647", "-2147483648", "-1000000000"]):
         five.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
@@ -93,10 +100,11 @@ def main():
     five.append((["4"], "[SELECT] 队满", "[RING] front=0 rear=4 count=4",
                  "(4 + 1) % 5 = 0，front 也是 0"))
     failed = 0
-    for name, arguments, steps in [("the ring of 100, values of every width", [], hundred),
-                                   ("a full ring of 5, the widest values", ["--slots=5"], five)]:
-        failed += harness.report(name, session(args, environment, height, arguments, steps,
-                                               seconds))
+    for name, arguments, last_row, steps in [
+            ("the ring of 100, values of every width", [], "90", hundred),
+            ("a full ring of 5, the widest values", ["--slots=5"], "00", five)]:
+        failed += harness.report(name, session(args, environment, height, arguments, last_row,
+                                               steps, seconds))
     return harness.verdict(failed)
 
 

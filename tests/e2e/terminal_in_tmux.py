@@ -3,10 +3,10 @@
 the Windows build in Wine's console there. The Chinese menu must be legible, every
 prompt on screen while the program waits, and the session must end as the help
 says: Ctrl+D at the start of a line on Linux (one is enough), Ctrl+Z and Enter on
-Windows (the terminal's own suspend key is turned off in the pane first). With
---show-ring a choice's result, the ring and the next prompt share one screen; a
+Windows (the terminal's own suspend key is turned off in the pane first). A
 session read from a file and written to the terminal is legible and ends at the
-prompt; so is the menu with --encoding=utf-8. Reads the screen with capture-pane."""
+prompt; so is the menu with --encoding=utf-8. Reads the screen with capture-pane. The ring view on one screen is
+ring_screen_in_tmux.py's, on this Terminal."""
 
 import os
 import shlex
@@ -129,35 +129,6 @@ def typed_session(args, environment, seconds):
     return None
 
 
-def ring_on_one_screen(args, environment, seconds):
-    """With --show-ring, each choice's result, all 100 slots, the status line and the
-    next prompt are on one 80x24 screen (Wine's console: 80x25). Returns what failed,
-    or None."""
-    steps = [  # answers typed, each at its prompt; the result and the status line then shown
-        (["1", "42"], "[INSERT] 插入数据：42", "[RING] front=0 rear=1 count=1"),
-        (["2"], "[INFO] 出队成功", "[RING] front=1 rear=1 count=0"),
-        (["4"], "[SELECT] 未满", "[RING] front=1 rear=1 count=0"),
-    ]
-    prompts = {"1": "[INSERT] 插入数据："}
-    rows = 25 if args.emulator else 24
-    with session(args, environment, rows, "--show-ring") as terminal:
-        if terminal.wait_for(MENU_SHOWN, seconds) is None:
-            return f"no menu at the start:\n{terminal.screen()}"
-        for keys, result, status in steps:
-            for key in keys:
-                terminal.type(key, "Enter")
-                if terminal.wait_for(prompts.get(key, MENU_SHOWN), seconds) is None:
-                    return f"after typing {key}, no prompt:\n{terminal.screen()}"
-            screen = terminal.visible()
-            wanted = [result, status, "00", "90"]
-            found = [any(line.startswith(w) for line in screen) for w in wanted]
-            if not all(found) or not screen[-1].endswith("选择内容："):
-                return (f"after typing {keys}, one screen of {rows} rows does not show "
-                        f"{wanted} and the prompt:\n" + "\n".join(screen))
-        terminal.type("0", "Enter")
-    return None
-
-
 def session_from_file(args, environment, seconds):
     """About 200 passes read from a file, written to the terminal: the last listing
     and the last menu legible, the prompt last, and status 0 at the end of the file.
@@ -225,7 +196,6 @@ def main():
         return harness.SKIPPED
     seconds = harness.timeout(args)
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
-              ("the ring view, its result and the prompt on one screen", ring_on_one_screen),
               ("a session from a file, legible, ending at the prompt", session_from_file),
               ("the menu with --encoding=utf-8, legible", menu_in_utf8)]
     failed = 0

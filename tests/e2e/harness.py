@@ -73,15 +73,28 @@ def listing(values):
     return "[SELECT] 队列列表：[ " + body + "\n"
 
 
+# A line fits an 80-column screen when it takes at most 79 columns: the cursor after
+# it still fits the row, so a console that wraps a full row before its line end
+# shows no empty line after it. tests/unit/columns.h counts by the same rule.
+LINE_COLUMNS = 79
+WIDE_QUOTES = "\u2018\u2019\u201c\u201d"  # a Chinese console font shows them wide
+
+
 def columns(line):
-    """The columns a terminal gives line: wide characters take two, tabs stop at 8."""
+    """The columns a terminal gives line: wide characters (and the curly quotes)
+    take two, tabs stop at 8."""
     width = 0
     for c in line:
         if c == "\t":
             width += 8 - width % 8
         else:
-            width += 2 if unicodedata.east_asian_width(c) in "WF" else 1
+            width += 2 if unicodedata.east_asian_width(c) in "WF" or c in WIDE_QUOTES else 1
     return width
+
+
+def fits(line):
+    """Whether line fits one row of an 80-column screen, the cursor after it too."""
+    return columns(line) <= LINE_COLUMNS
 
 
 def arguments(description, extra=None):

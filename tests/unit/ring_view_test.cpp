@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "columns.h"
 #include "encoding.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
@@ -47,21 +48,6 @@ std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = Ma
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
-}
-
-// The columns a line takes on a terminal: two for each character beyond ASCII (all of
-// the view's are Chinese characters or full-width punctuation).
-std::size_t columnsOf(const std::string& line) {
-  std::size_t columns = 0;
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      ++columns;
-    } else if (byte >= 0xC0) {
-      columns += 2;
-    }
-  }
-  return columns;
 }
 
 // A queue built by the given inserts of value, then removals, then inserts of more, in
@@ -164,7 +150,10 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
         const std::vector<std::string> lines = viewLines(recordOf(0, rear, value), slots, move);
         SCOPED_TRACE(testing::Message() << slots << " slots, value " << value);
         EXPECT_LE(lines.size() + otherRows, static_cast<std::size_t>(ScreenRows));
-        for (const std::string& line : lines) EXPECT_LE(columnsOf(line), RingRowWidth) << line;
+        for (const std::string& line : lines) {
+          EXPECT_LE(columnsOf(line), RingRowWidth) << line;
+          EXPECT_LE(columnsOf(line), LineColumns) << line;
+        }
       }
     }
   }

@@ -2,8 +2,8 @@
 """Checks every text of the program, in each of its forms, against Python's own
 encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text defined in the
-headers (src/texts.h, src/replies.h) must be among those printed. No line of a text
-may be wider than an 80-column terminal.
+headers (src/texts.h, src/replies.h) must be among those printed. Every line of a
+text must fit a row of an 80-column terminal (harness.fits: 79 columns at most).
 
     texts_match_python.py TEXT_FORMS_PROGRAM HEADER..."""
 
@@ -13,9 +13,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from harness import columns  # noqa: E402  (one way of counting columns for every test)
+from harness import columns, fits  # noqa: E402  (one way of counting columns for every test)
 
-COLUMNS = 80
 # A text of the program: a constant made by encodeText or joinTexts, wherever its
 # definition breaks its lines.
 TEXT_DEFINITION = re.compile(r"inline\s+constexpr\s+auto\s+(\w+)\s*=\s*(?:encodeText|joinTexts)\s*\(")
@@ -50,7 +49,7 @@ def main():
         if bytes.fromhex(utf16) != text.encode("utf-16-le"):
             failures.append(f"{name}: UTF-16 form differs from Python's utf-16-le codec")
         for line in text.split("\n"):
-            if columns(line) > COLUMNS:
+            if not fits(line):
                 failures.append(f"{name}: {columns(line)} columns: {line}")
     for name in sorted(declared.keys() - seen):
         failures.append(f"{name}: declared in {declared[name]} but not checked")

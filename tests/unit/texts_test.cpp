@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "columns.h"
 #include "texts.h"
 
 namespace {
@@ -61,47 +61,17 @@ TEST(Texts, AsciiIsTheSameInGbkAndUtf8AndWidenedInUtf16) {
   EXPECT_EQ(form(ascii, Encoding::Utf16), widened);
 }
 
-// The columns a terminal gives one character: two for the wide and full-width ranges
-// (CJK, Hangul, full-width forms), and for the curly quotes, which a Chinese console
-// font shows wide too; one for anything else.
-int columnsOf(char32_t c) {
-  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2018 && c <= 0x201D) ||
-                    (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-                    (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-                    (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
-  return wide ? 2 : 1;
-}
-
-// The width of each line of a UTF-8 text, in columns.
-std::vector<int> lineWidths(const std::string& utf8) {
-  std::vector<int> widths{0};
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<std::uint8_t>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      c = (c << 6U) | (static_cast<std::uint8_t>(utf8[i + k]) & 0x3FU);
-    i += length;
-    if (c == '\n') {
-      widths.push_back(0);
-    } else {
-      widths.back() += columnsOf(c);
-    }
-  }
-  if (widths.back() == 0) widths.pop_back();  // after the last line end
-  return widths;
-}
-
 TEST(Texts, HelpFitsA24RowTerminalWithinSeventyNineColumns) {
-  // A console of 80 columns wraps a full row before its line end, which shows an
-  // empty line after it: 79 is the widest a line may be.
+  // Every line within LineColumns (columns.h): 79, so that a console of 80 columns
+  // shows no empty line after a full one.
+  static_assert(LineColumns == 79);
   const std::string help = form(HelpText, Encoding::Utf8);
-  const std::vector<int> widths = lineWidths(help);
+  const std::vector<std::size_t> widths = lineWidths(help);
   EXPECT_LE(widths.size(), 22U);
   for (std::size_t line = 0; line < widths.size(); ++line)
-    EXPECT_LE(widths[line], 79) << "line " << line + 1;
+    EXPECT_LE(widths[line], LineColumns) << "line " << line + 1;
   static constexpr auto Sample = encodeText(u8"用法：sqqueue “”\n--\n");  // made at compile time
-  EXPECT_EQ(lineWidths(form(Sample, Encoding::Utf8)), (std::vector<int>{18, 2}));
+  EXPECT_EQ(lineWidths(form(Sample, Encoding::Utf8)), (std::vector<std::size_t>{18, 2}));
   // The last line names where to read more: the manual page, or README.txt on
   // Windows, where there is no manual page.
   const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);

@@ -42,35 +42,21 @@ void selQueue(SqQueue queue) {
 
 static_assert(KeptElementsSpace <= OutputBufferBytes, "the elements go to the buffer at once");
 
-// Copies the texts of the slots from first up to end, each as 16 bytes, each after its
-// predecessor's used ones.
-static char* copyTexts(const SlotText* first, const SlotText* end, char* out) {
-  for (const SlotText* text = first; text != end; ++text) {
-    std::memcpy(out, text, sizeof *text);
-    out += text->length;
-  }
-  return out;
+char* copyKeptElements(const SlotTexts& texts, char* out) {
+  const std::size_t size = texts.end - texts.first;
+  if (size == 0) return out;
+  std::memcpy(out, texts.run + texts.first, size);
+  out[size - 2] = ' ';  // the newest element's ", " becomes the " " before the bracket
+  return out + size - 1;
 }
 
-char* copyKeptElements(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
-                       char* out) {
-  if (queue.rear == queue.front) return out;
-  // The elements in one run of slots, or in two when the ring wraps between them.
-  const bool wraps = queue.rear < queue.front;
-  out = copyTexts(texts.slot + queue.front, texts.slot + (wraps ? slots : queue.rear), out);
-  if (wraps) out = copyTexts(texts.slot, texts.slot + queue.rear, out);
-  // The newest element's ", " becomes the " " before the closing bracket.
-  out[-2] = ' ';
-  return out - 1;
-}
-
-void writeKeptElements(const SqQueue& queue, const SlotTexts& texts) {
+void writeKeptElements(const SlotTexts& texts) {
   char* const space = asciiSpace(KeptElementsSpace);
   if (space != nullptr) {
-    takeAsciiTo(copyKeptElements(queue, ringSize(), texts, space));
+    takeAsciiTo(copyKeptElements(texts, space));
     return;
   }
   char elements[KeptElementsSpace];  // widened, or given CR LF, by writeAscii
-  const char* const end = copyKeptElements(queue, ringSize(), texts, elements);
+  const char* const end = copyKeptElements(texts, elements);
   writeAscii(elements, static_cast<std::size_t>(end - elements));
 }

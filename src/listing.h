@@ -36,19 +36,18 @@ char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[Listin
 // The same line as writeListingLine's, from texts kept beside the record through
 // enQueueKept and deQueueKept (slot_texts.h), in three parts: ListingOpening; the
 // elements, each followed by ", " but the newest, followed by " " (nothing for an
-// empty queue); and ListingClosing. The elements are only copied.
+// empty queue); and ListingClosing. The elements are only copied, all in one run.
 inline constexpr auto ListingClosing = encodeText(u8"]\n");
 
-// The bytes the elements may take where they are copied: every text is copied as 16
-// bytes, of which the next text overwrites what its predecessor did not use.
-constexpr std::size_t KeptElementsSpace = (MaxSize - 1) * sizeof(SlotText);
+// The bytes the elements take at most where they are copied: 99 of the widest texts.
+constexpr std::size_t KeptElementsSpace = (MaxSize - 1) * ElementTextMost;
 
-// Copies the elements' part of a queue in a ring of slots slots to out, which holds
-// KeptElementsSpace bytes, and returns the end of the part.
-char* copyKeptElements(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts, char* out);
+// Copies the elements' part of the queue to out, which holds KeptElementsSpace bytes,
+// and returns the end of the part: the run of texts in one copy, its last ", " made
+// the " " before the closing bracket.
+char* copyKeptElements(const SlotTexts& texts, char* out);
 
-// Writes the elements' part of the queue, in the ring of ringSize() slots, to standard
-// output.
-void writeKeptElements(const SqQueue& queue, const SlotTexts& texts);
+// Writes the elements' part of the queue to standard output.
+void writeKeptElements(const SlotTexts& texts);
 
 #endif  // SQQUEUE_LISTING_H

@@ -97,7 +97,7 @@ static constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMen
 template <Encoding E>
 static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRing) {
   writeTextIn<E, ListingAfterChoice>();
-  writeKeptElements(queue, texts);
+  writeKeptElements(texts);
   if (withRing) {
     writeTextIn<E, ListingClosing>();
     showKeptRing(queue, texts, RingMove::Count);

@@ -6,24 +6,12 @@
 
 #include "decimal.h"
 
-// Writes value's text, then ", ", into slot. The value is put before its separator
-// in a zeroed scratch line, whose 15 bytes from the value's first character are then
-// the slot's text and its trailing zeros, however wide the value is.
-static void keepText(SlotText& slot, datatype value) {
-  constexpr std::size_t widest = 11;  // -2147483648
-  char line[widest + sizeof slot.chars] = {};
-  char* const end = line + widest;
-  const char* const begin = putDecimalBefore(end, value);
-  end[0] = ',';
-  end[1] = ' ';
-  std::memcpy(slot.chars, begin, sizeof slot.chars);
-  slot.length = static_cast<std::uint8_t>(end + 2 - begin);
-}
-
 using slot_texts_detail::isWide;
 using slot_texts_detail::ZeroText;
 
 void initSlotTexts(SlotTexts& texts, bool forView) {
+  texts.first = 0;
+  texts.end = 0;
   std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
   std::fill(std::begin(texts.shortForm), std::end(texts.shortForm),
             ShortForm{{'*', ' ', ' ', '0'}});
@@ -48,16 +36,26 @@ static ShortForm shortFormOf(const SlotText& text) {
   return form;
 }
 
+void slot_texts_detail::moveRunBack(SlotTexts& texts) {
+  std::memmove(texts.run, texts.run + texts.first, texts.end - texts.first);
+  texts.end -= texts.first;
+  texts.first = 0;
+}
+
 void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
-  const SlotText& text = texts.slot[slot];
+  SlotText& text = texts.slot[slot];
+  text.length = texts.length[slot];
+  std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
   texts.shortForm[slot] = shortFormOf(text);
   texts.wideValues += isWide(text) ? 1 : 0;
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
-  const std::int32_t slot = queue.rear;
-  if (enQueue(queue, data) == 0) return 0;
-  keepText(texts.slot[slot], data);
-  if (texts.forView) slot_texts_detail::keepViewForms(texts, slot);
-  return 1;
+  // The value's digits, after its sign, in a zeroed scratch line with room for the copy
+  // of 16 bytes that takes them: the same text as copying them from the input gives.
+  char line[11 + 16] = {};
+  char* const end = line + 11;
+  const char* begin = putDecimalBefore(end, data);
+  if (data < 0) ++begin;
+  return enQueueDigits(queue, texts, data, begin, static_cast<std::size_t>(end - begin));
 }

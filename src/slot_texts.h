@@ -1,11 +1,12 @@
-// The decimal text of every slot of the ring, kept beside the queue's record (which
-// stays as it is: SqQueue holds its indices and its values and nothing else). Each text
-// is written once, when its slot is filled or emptied, so that a listing copies the
-// texts instead of formatting every value each time it is shown.
-//
-// A slot's text is its value in decimal, as putDecimalBefore writes it, then ", ": the
-// listing's separator comes with it. Kept through enQueueKept and deQueueKept, the
-// texts match the record's slots at every moment, emptied slots ("0") included.
+// The texts kept beside the queue's record (which stays as it is: SqQueue holds its
+// indices and its values and nothing else), written once, when an element goes in or
+// out, so that showing the queue copies them instead of formatting every value:
+//   - the listing's run: every element's decimal text, as putDecimalBefore writes it,
+//     and ", ", oldest first, one after another, so that a listing is one copy;
+//   - for the ring view only (forView), each slot's text and short form by index,
+//     emptied slots ("0") included.
+// Kept through enQueueKept, enQueueDigits and deQueueKept, they match the record at
+// every moment.
 #ifndef SQQUEUE_SLOT_TEXTS_H
 #define SQQUEUE_SLOT_TEXTS_H
 
@@ -35,16 +36,30 @@ struct ShortForm {
   char chars[1 + NarrowValueChars];
 };
 
-// shortForm and wideValues serve the ring view alone, and are kept only forView.
+// The bytes an element's text takes in the run, its ", " included: 3 to 13.
+constexpr std::size_t ElementTextMost = sizeof("-2147483648, ") - 1;
+
+// The run's room. When an insert would pass its end, the run moves back to the room's
+// start, which the removals have by then left free: at most once in some 500 inserts.
+constexpr std::size_t RunBytes = 8192;
+static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
+              "a move is rare");
+
+// slot, shortForm and wideValues serve the ring view alone, and are kept only forView.
 struct SlotTexts {
+  std::size_t first;             // where the oldest element's text begins in run
+  std::size_t end;               // one past the newest element's ", "; first when empty
+  std::uint8_t length[MaxSize];  // each occupied slot's bytes in run, its ", " included
+  char run[RunBytes + 16];       // the texts; then room for a copy of 16 bytes at the end
   SlotText slot[MaxSize];        // the text of each slot of the record, by index
   ShortForm shortForm[MaxSize];  // the short form of each occupied slot, by index
   std::int32_t wideValues;       // occupied slots whose value takes more than 3 characters
-  bool forView;                  // whether shortForm and wideValues are kept
+  bool forView;                  // whether slot, shortForm and wideValues are kept
 };
 
-// Sets every slot's text to "0, ", as for a record whose slots all hold 0, wideValues
-// to 0, and whether the texts keep what the ring view reads.
+// Empties the run, as for a record that InitQueue has emptied; sets every slot's text
+// to "0, ", as for a record whose slots all hold 0, wideValues to 0, and whether the
+// texts keep what the ring view reads.
 void initSlotTexts(SlotTexts& texts, bool forView = true);
 
 // enQueue, and the new element's text and short form in its slot, counted in
@@ -58,8 +73,12 @@ constexpr bool isWide(const SlotText& text) {
   return text.length > NarrowValueChars + 2;
 }
 
-// The short form of the new text in slot, and its count in wideValues.
+// The new text at the run's end as the text of slot, its short form, and its count in
+// wideValues.
 void keepViewForms(SlotTexts& texts, std::int32_t slot);
+
+// Moves the run back to the start of its room.
+void moveRunBack(SlotTexts& texts);
 
 // The text of a slot that holds 0, as every emptied slot does.
 inline constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
@@ -68,33 +87,43 @@ inline constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 
 // enQueueKept, the new element's text copied from the digits it was read from rather
 // than formatted: its significant digits, or one "0" for a zero, count of them (1 to
-// 10) at digits, which are followed by at least 11 readable bytes. The text is the
+// 10) at digits, which are followed by at least 16 readable bytes, as the reader's
+// NumberText promises, and as enQueueKept's scratch line holds them. The text is the
 // canonical one all the same: a sign only for a value below zero, no leading zero.
-// The digits are copied as 11 bytes, behind the sign if any, whatever their count:
+// The digits are copied as 16 bytes, behind the sign if any, whatever their count:
 // what lies beyond them is overwritten by the separator or not used. Inline, as it is
 // the work of nearly every insert.
 SQQUEUE_ALWAYS_INLINE int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data,
                                         const char* digits, std::size_t count) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
-  SlotText& text = texts.slot[slot];
+  if (texts.end + ElementTextMost > RunBytes) slot_texts_detail::moveRunBack(texts);
+  char* const text = texts.run + texts.end;
   const std::size_t sign = data < 0 ? 1 : 0;
-  text.chars[0] = '-';
-  std::memcpy(text.chars + sign, digits, 11);
-  std::memcpy(text.chars + sign + count, ", ", 2);
-  text.length = static_cast<std::uint8_t>(sign + count + 2);
+  text[0] = '-';
+  std::memcpy(text + sign, digits, 16);
+  text[sign + count] = ',';
+  text[sign + count + 1] = ' ';
+  const std::size_t length = sign + count + 2;
+  texts.length[slot] = static_cast<std::uint8_t>(length);
+  texts.end += length;
   if (texts.forView) slot_texts_detail::keepViewForms(texts, slot);
   return 1;
 }
 
-// deQueue, and "0" in the emptied slot's text, its old text no longer counted in
-// wideValues (forView); returns deQueue's flag. The short form of a free slot is left
-// as it was: only those of occupied slots are read.
+// deQueue, and the oldest element's text dropped from the run, which starts again at
+// the room's start once it empties; forView, "0" in the emptied slot's text, its old
+// text no longer counted in wideValues. Returns deQueue's flag. The short form of a
+// free slot is left as it was: only those of occupied slots are read.
 SQQUEUE_ALWAYS_INLINE int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;
-  if (texts.forView) texts.wideValues -= slot_texts_detail::isWide(texts.slot[slot]) ? 1 : 0;
-  texts.slot[slot] = slot_texts_detail::ZeroText;
+  texts.first += texts.length[slot];
+  if (texts.first == texts.end) texts.first = texts.end = 0;
+  if (texts.forView) {
+    texts.wideValues -= slot_texts_detail::isWide(texts.slot[slot]) ? 1 : 0;
+    texts.slot[slot] = slot_texts_detail::ZeroText;
+  }
   return 1;
 }
 

@@ -22,9 +22,9 @@ std::string recordListing(const SqQueue& queue, std::int32_t slots) {
   return std::string(formatListing(queue, slots, text), text + ListingCapacity);
 }
 
-std::string keptListing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts) {
+std::string keptListing(const SlotTexts& texts) {
   char elements[KeptElementsSpace];
-  const char* const end = copyKeptElements(queue, slots, texts, elements);
+  const char* const end = copyKeptElements(texts, elements);
   return std::string(static_cast<const char*>(elements), end) + "]\n";  // ListingClosing's ASCII
 }
 
@@ -68,7 +68,7 @@ void walk(std::int32_t slots, unsigned seed) {
       ASSERT_EQ(keptDigits(texts, i), std::to_string(queue.data[i]))
           << "slot " << i << " at step " << step;
     }
-    ASSERT_EQ(keptListing(queue, slots, texts), recordListing(queue, slots)) << "step " << step;
+    ASSERT_EQ(keptListing(texts), recordListing(queue, slots)) << "step " << step;
   }
   EXPECT_GT(wrapped, 100);
   EXPECT_GT(full, 10);
@@ -77,6 +77,29 @@ void walk(std::int32_t slots, unsigned seed) {
 
 TEST(SlotTexts, MatchTheRecordOnRandomWalksAcrossTheWrap) {
   for (const std::int32_t slots : {2, 3, 5, 17, 100}) walk(slots, 20240 + slots);
+}
+
+// A full queue that turns over many times: its run of texts reaches the end of its
+// room again and again and moves back, and the listing stays the record's, with the
+// view's texts kept and without them.
+TEST(SlotTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
+  for (const bool forView : {false, true}) {
+    SCOPED_TRACE(forView);
+    SqQueue queue{};
+    InitQueue(queue);
+    SlotTexts texts;
+    initSlotTexts(texts, forView);
+    for (int k = 0; k < 99; ++k) ASSERT_EQ(enQueueKept(queue, texts, INT32_MIN + k), 1);
+    int moves = 0;
+    for (int step = 0; step < 3000; ++step) {
+      const std::size_t end = texts.end;
+      ASSERT_EQ(deQueueKept(queue, texts), 1);
+      ASSERT_EQ(enQueueKept(queue, texts, step % 7 == 0 ? step : -1000000000 - step), 1);
+      moves += texts.end < end;
+      ASSERT_EQ(keptListing(texts), recordListing(queue, MaxSize)) << "step " << step;
+    }
+    EXPECT_GE(moves, 4);
+  }
 }
 
 // The program's listing written from the texts and from the record, each after a run
@@ -100,7 +123,7 @@ void expectSameBytes(std::size_t before) {
   testing::internal::CaptureStdout();
   writeAscii(filler.data(), filler.size());
   writeText(ListingOpening);
-  writeKeptElements(queue, texts);
+  writeKeptElements(texts);
   writeText(ListingClosing);
   flushOutput();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), fromRecord);

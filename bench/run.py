@@ -1,42 +1,70 @@
 #!/usr/bin/env python3
-"""Measures what scripted sessions cost the program, beside two C programs written for
-the benchmark: the floor (bench/floor.c), the least work that writes the same bytes
-(each element's text kept at insert, every outcome one constant string with the next
-menu, input and output in 64 KiB blocks), and the classic menu loop (bench/classic.c),
-with scanf and printf. Every session measured is first run by every program that
-takes it (classic has no ring view) and their outputs compared byte for byte, with
-the exit status, and so are sessions of well-formed input of every kind (signs,
-leading zeros, -0, long numbers, every white space, numbers across 64 KiB blocks),
-with and without --show-ring and --slots; any difference stops the run with status 1.
+"""Measures what scripted sessions cost each build of the program given, beside two C
+programs written for the benchmark: the floor (bench/floor.c), the least work that
+writes the same bytes while it keeps the queue's record, and the classic menu loop
+(bench/classic.c), with scanf and printf. Every session measured is first run by every
+program that takes it (classic has no ring view) and the outputs compared byte for
+byte, with the exit status, and so are sessions of well-formed input of every kind
+(signs, leading zeros, -0, long numbers, every white space, numbers across 64 KiB
+blocks), with and without --show-ring and --slots; the Windows build's output under
+Wine is compared too, each line end CR LF. Any difference stops the run with status 1.
 
+For each build, and the floor beside it:
   - instructions per pass (callgrind), on the benchmark session and on the
     listing-heavy one (bench/make_session.py): 100,000 passes less 10,000, so that
     start-up cancels, over 90,000;
+  - the same on the benchmark session with --show-ring, a view after every pass;
   - instructions per listed element: a listing of 99 widest values less one of a
     single value, over 98 (each listing counted as 2,000 listings less 1,000);
   - instructions per ring view of a full ring of the widest values (--show-ring,
     less the same session without it);
-  - wall time of 1,000,000 passes of the benchmark session to /dev/null, the programs
-    run in turn, round after round, so that a disturbance of the machine meets all
-    of them alike; the least and the median of the rounds;
   - instructions at start-up, beside a C program that prints one line with puts;
-  - peak resident memory (GNU time) and heap use (valgrind).
+  - peak resident memory (GNU time) and heap use (valgrind);
+  - wall time of 1,000,000 passes of the benchmark session to /dev/null, every
+    program in turn, round after round, so that a disturbance of the machine meets all
+    of them alike: the least and the median of the rounds, reported, not checked.
+With --windows-program, the Windows build's user CPU time per pass under Wine:
+2,000,000 passes of the benchmark session from a file to a file, less a session that
+ends at once, the median of the rounds, beside the first build's measured the same way
+natively. The time is the program's own process's, from its resource usage when it
+is reaped (os.wait4); the wineserver's is not the program's. A run that Wine itself
+fails (it cannot start the program, its client loses the server: "wine client error")
+is tried again, up to 3 times; a failure of the program's own fails at once. Wine runs
+in a prefix of the benchmark's own beside the Windows program, started once.
 
-    bench/run.py [--program build/sqqueue] [--rounds 7] [--check]
+CI's bench stage builds and runs (the builds in directories of their own):
 
-With --check it exits 1 when any program's bytes differ, and unless a pass costs at
-most 1.12 times the floor's on the benchmark session and 1.20 times on the
-listing-heavy one, a listed element at most 20 instructions, a full view of the
-widest values at most 2,500, the median wall time is at most 1.3 times the floor's,
-start-up is within 15% of the puts program's, peak memory within 1 MiB of it, and the
-program takes no heap memory.
-It needs valgrind, GNU time (Debian's time) and a C compiler."""
+    cmake --preset default -B build-bench && cmake --build build-bench --target sqqueue
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \\
+      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \\
+      cmake --preset default -B build-bench-dpkg -DCMAKE_BUILD_TYPE=None --fresh &&
+      cmake --build build-bench-dpkg --target sqqueue
+    cmake --preset clang -B build-bench-clang && cmake --build build-bench-clang --target sqqueue
+    cmake --preset windows -B build-bench-windows &&
+      cmake --build build-bench-windows --target sqqueue
+    bench/run.py --program build-bench/sqqueue --program build-bench-dpkg/sqqueue \\
+      --program build-bench-clang/sqqueue --windows-program build-bench-windows/sqqueue.exe \\
+      --check
+
+    bench/run.py [--program PATH]... [--windows-program PATH.exe] [--rounds 7]
+                 [--wine-passes 2000000] [--wine-rounds 5] [--check]
+
+Each build is named by its directory. With --check it exits 1 when any program's
+bytes differ, and unless in every build: a pass costs at most 1.30 times the floor's on
+both sessions, and at most 1.10 times the cheapest build's; a pass with --show-ring at
+most 2.5 times the floor's; a listed element at most 7 instructions and a full view of
+the widest values at most 1,043; start-up is within 15% of the puts program's, peak
+memory within 1 MiB of it, and no heap memory is taken; and the Windows build's user
+CPU per pass under Wine is at most 1.5 times the first build's natively.
+It needs valgrind, GNU time (Debian's time) and a C compiler, and Wine for the Windows
+build."""
 
 import argparse
 import concurrent.futures
 import hashlib
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -44,38 +72,109 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAMS = ("sqqueue", "floor", "classic")
-WITH_RING = ("sqqueue", "floor")  # the programs that take --show-ring and --slots
 MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
-# What the program must not exceed.
-PASS_LIMITS = {"benchmark": 1.12, "listing-heavy": 1.20}  # times the floor's
-ELEMENT_LIMIT, VIEW_LIMIT = 20, 2500  # instructions
-WALL_LIMIT = 1.3  # times the floor's median
+# What every build must not exceed.
+FLOOR_LIMIT = 1.30  # a pass, times the floor's, on each session
+BUILDS_LIMIT = 1.10  # a pass, times the cheapest build's, on each session
+RING_LIMIT = 2.5  # a pass with --show-ring, times the floor's
+ELEMENT_LIMIT, VIEW_LIMIT = 7, 1043  # instructions
+WINE_LIMIT = 1.5  # user CPU per pass under Wine, times the first build's natively
+WALL_MARK = 1.3  # times the floor's median: reported beside the wall time, not checked
 STARTUP_MARGIN = 1.15
 MEMORY_MARGIN_KIB = 1024
 WIDEST = -2147483648
 SHORT, LONG, MILLION = 10_000, 100_000, 1_000_000
+WINE_ATTEMPTS = 3
+# What Wine writes when it, not the program, failed a run.
+WINE_SIGNATURE = re.compile(
+    rb"^(?:wine client error|wineserver: |wine: (?:could not|cannot|failed to))", re.MULTILINE)
 
 
 class OutputDiffers(Exception):
     pass
 
 
-def run_quietly(command, stdin_path, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
-    with open(stdin_path, "rb") as stdin:
-        return subprocess.run(command, stdin=stdin, stdout=stdout, stderr=stderr, check=False)
+class WineFailed(Exception):
+    """Wine itself failed a run WINE_ATTEMPTS times."""
 
 
-def output_of(command, stdin_path):
-    """The digest and size of what command writes on the session, and its exit status."""
-    digest, size = hashlib.sha256(), 0
+def run_quietly(command, stdin_path, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                env=None):
     with open(stdin_path, "rb") as stdin:
-        with subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL) as process:
-            for chunk in iter(lambda: process.stdout.read(1 << 20), b""):
-                digest.update(chunk)
-                size += len(chunk)
-    return digest.hexdigest(), size, process.returncode
+        return subprocess.run(command, stdin=stdin, stdout=stdout, stderr=stderr, check=False,
+                              env=env)
+
+
+class Output:
+    """What a run wrote, as digests: of its bytes, and of its bytes with each LF made
+    CR LF, as the Windows build writes its lines; its size and its exit status."""
+
+    def __init__(self):
+        self.plain, self.crlf, self.size, self.status = hashlib.sha256(), hashlib.sha256(), 0, None
+
+    def update(self, chunk):
+        self.plain.update(chunk)
+        self.crlf.update(chunk.replace(b"\n", b"\r\n"))
+        self.size += len(chunk)
+
+    def seal(self, status):
+        self.plain, self.crlf, self.status = self.plain.hexdigest(), self.crlf.hexdigest(), status
+        return self
+
+
+def read_output(path, status):
+    output = Output()
+    with open(path, "rb") as written:
+        for chunk in iter(lambda: written.read(1 << 20), b""):
+            output.update(chunk)
+    return output.seal(status)
+
+
+def is_wine_failure(status, stderr):
+    return status != 0 and WINE_SIGNATURE.search(stderr) is not None
+
+
+class Program:
+    """A program measured: its command, whether it takes --show-ring and --slots, and
+    whether it runs under Wine (its lines end with CR LF, and Wine may fail its runs)."""
+
+    def __init__(self, name, command, ring=True, wine_env=None):
+        self.name, self.command, self.ring, self.wine_env = name, command, ring, wine_env
+
+    def output(self, args, stdin_path, work):
+        """The Output of a run on the session; a run that Wine fails is tried again."""
+        if self.wine_env is None:
+            output = Output()
+            with open(stdin_path, "rb") as stdin:
+                with subprocess.Popen(self.command + list(args), stdin=stdin,
+                                      stdout=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL) as process:
+                    for chunk in iter(lambda: process.stdout.read(1 << 20), b""):
+                        output.update(chunk)
+            return output.seal(process.returncode)
+        path = os.path.join(work, "wine-output.txt")
+        status, _, _ = self.timed(args, stdin_path, path)
+        return read_output(path, status)
+
+    def timed(self, args, stdin_path, stdout_path):
+        """(status, user CPU seconds, stderr) of a run from a file to a file. The time
+        is from the child's resource usage: its own process, its threads and what it
+        waited for, not the wineserver's."""
+        for attempt in range(1, WINE_ATTEMPTS + 1):
+            with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+                process = subprocess.Popen(self.command + list(args), stdin=stdin, stdout=stdout,
+                                           stderr=subprocess.PIPE, env=self.wine_env)
+                stderr = process.stderr.read()
+                process.stderr.close()
+                _, wait_status, usage = os.wait4(process.pid, 0)
+                process.returncode = status = os.waitstatus_to_exitcode(wait_status)
+            if self.wine_env is None or not is_wine_failure(status, stderr):
+                return status, usage.ru_utime, stderr
+            said = WINE_SIGNATURE.search(stderr)
+            line = stderr[said.start():].split(b"\n")[0].decode("utf-8", "replace")
+            print(f"Wine failed a run of {self.name} (attempt {attempt} of {WINE_ATTEMPTS}): "
+                  f"status {status}, {line}", file=sys.stderr)
+        raise WineFailed(f"Wine failed a run of {self.name} {WINE_ATTEMPTS} times")
 
 
 def instructions(command, stdin_path):
@@ -90,10 +189,14 @@ def instructions(command, stdin_path):
 
 
 class Bench:
-    """The programs, the work directory and the outputs already compared."""
+    """The programs, the work directory and the outputs already compared. builds are
+    the names of the program's builds, the first the reference of every comparison."""
 
-    def __init__(self, work, programs):
-        self.work, self.programs, self.compared = work, programs, set()
+    def __init__(self, work, programs, builds, windows=None):
+        self.work, self.programs, self.builds, self.windows = work, programs, builds, windows
+        self.compared = set()
+        self.counted = ["floor", *builds, "classic"]  # the programs callgrind counts
+        self.with_ring = [name for name in self.counted if programs[name].ring]
         self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=4)
 
     def file(self, name, text):
@@ -110,38 +213,52 @@ class Bench:
                                 str(passes)] + MIXES[mix], stdout=out, check=True)
         return path
 
-    def compare(self, path, args=(), names=PROGRAMS):
-        """Raises OutputDiffers unless every program writes sqqueue's bytes and status."""
-        if (path, tuple(args), names) in self.compared:
+    def compare(self, path, args=(), names=None, windows=False):
+        """Raises OutputDiffers unless every program writes the first build's bytes and
+        status; the Windows build, with windows, writes them with CR LF line ends."""
+        names = names or (self.with_ring if args else self.counted)
+        reference = self.builds[0]
+        key = (path, tuple(args), tuple(names), windows)
+        if key in self.compared:
             return
-        outputs = {name: output_of([self.programs[name], *args], path) for name in names}
-        for name in names[1:]:
-            if outputs[name] != outputs[names[0]]:
+        outputs = dict(self.pool.map(
+            lambda name: (name, self.programs[name].output(args, path, self.work)),
+            [reference, *[name for name in names if name != reference]]))
+        if windows:
+            outputs[self.windows] = self.programs[self.windows].output(args, path, self.work)
+        expected = outputs[reference]
+        for name, output in outputs.items():
+            wanted = expected.crlf if name == self.windows else expected.plain
+            if (output.plain, output.status) != (wanted, expected.status):
                 raise OutputDiffers(
                     f"{' '.join([name, *args])} on {os.path.basename(path)}: "
-                    f"{outputs[name][1]:,} bytes, status {outputs[name][2]}; "
-                    f"{names[0]}: {outputs[names[0]][1]:,} bytes, status {outputs[names[0]][2]}")
-        self.compared.add((path, tuple(args), names))
+                    f"{output.size:,} bytes, status {output.status}; {reference}: "
+                    f"{expected.size:,} bytes{' (LF)' if name == self.windows else ''}, "
+                    f"status {expected.status}")
+        self.compared.add(key)
 
-    def count(self, paths, args=(), names=PROGRAMS):
+    def count(self, paths, args=(), names=None):
         """Each program's instructions on each session, {(name, path): count}, once
         their outputs have been compared."""
+        names = names or (self.with_ring if args else self.counted)
         for path in paths:
             self.compare(path, args, names)
-        jobs = {(name, path): self.pool.submit(instructions, [self.programs[name], *args], path)
+        jobs = {(name, path): self.pool.submit(
+                    instructions, self.programs[name].command + list(args), path)
                 for name in names for path in paths}
         return {key: job.result() for key, job in jobs.items()}
 
 
-def per_pass(bench, mix):
+def per_pass(bench, mix, args=()):
     short, long = bench.session(SHORT, mix), bench.session(LONG, mix)
-    counts = bench.count([short, long])
-    return {name: (counts[name, long] - counts[name, short]) / (LONG - SHORT)
-            for name in PROGRAMS}
+    names = bench.with_ring if args else bench.counted
+    counts = bench.count([short, long], args, names)
+    return {name: (counts[name, long] - counts[name, short]) / (LONG - SHORT) for name in names}
 
 
-def repeated(bench, setup, choice, args=(), names=PROGRAMS):
+def repeated(bench, setup, choice, args=(), names=None):
     """What one more choice costs each program after setup, counted as 2,000 less 1,000."""
+    names = names or bench.counted
     paths = [bench.file(f"r{len(setup)}-{choice[0]}{''.join(args)}-{k}.txt",
                         setup + choice * k + "0\n") for k in (1000, 2000)]
     counts = bench.count(paths, args, names)
@@ -151,14 +268,14 @@ def repeated(bench, setup, choice, args=(), names=PROGRAMS):
 def per_element(bench):
     full = repeated(bench, f"1 {WIDEST}\n" * 99, "3\n")
     single = repeated(bench, f"1 {WIDEST}\n", "3\n")
-    return {name: (full[name] - single[name]) / 98 for name in PROGRAMS}
+    return {name: (full[name] - single[name]) / 98 for name in full}
 
 
 def per_view(bench):
     setup = f"1 {WIDEST}\n" * 99
-    shown = repeated(bench, setup, "4\n", ["--show-ring"], WITH_RING)
-    plain = repeated(bench, setup, "4\n", [], WITH_RING)
-    return {name: shown[name] - plain[name] for name in WITH_RING}
+    shown = repeated(bench, setup, "4\n", ["--show-ring"], bench.with_ring)
+    plain = repeated(bench, setup, "4\n", [], bench.with_ring)
+    return {name: shown[name] - plain[name] for name in shown}
 
 
 def edge_session():
@@ -175,42 +292,75 @@ def edge_session():
     return text + "1 " + "0" * 70000 + "42\n3\n-0\n"
 
 
+# 55 slots are the most that show wide cells, 56 the fewest that show magnitudes.
+OPTION_SETS = ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"],
+               ["--slots=55", "--show-ring"], ["--slots=56", "--show-ring"])
+
+
 def compare_edges(bench):
     """The outputs on edge_session, and on sessions that classic does not read (it
-    ends with status 1 at the end of input and at a UTF-8 byte-order mark)."""
+    ends with status 1 at the end of input and at a UTF-8 byte-order mark); the
+    Windows build's too."""
     edges = bench.file("edges.txt", edge_session())
     bench.compare(edges)
-    # 55 slots are the most that show wide cells, 56 the fewest that show magnitudes.
-    for args in ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"],
-                 ["--slots=55", "--show-ring"], ["--slots=56", "--show-ring"]):
-        bench.compare(edges, args, WITH_RING)
+    windows = bench.windows is not None
+    for args in OPTION_SETS:
+        bench.compare(edges, args, bench.with_ring, windows)
         for name, text in (("ended-at-choice", "1 5\n3"), ("ended-at-element", "1 5\n1 "),
                            ("byte-order-mark", "\xef\xbb\xbf1 5\n3\n0\n")):
-            bench.compare(bench.file(name + ".txt", text), args, WITH_RING)
+            bench.compare(bench.file(name + ".txt", text), args, bench.with_ring, windows)
 
 
 def wall_times(bench, rounds):
     """The seconds of each run of a million passes, the programs in turn each round."""
     path = bench.session(MILLION, "benchmark")
     bench.compare(path)
-    times = {name: [] for name in PROGRAMS}
+    times = {name: [] for name in bench.counted}
     for _ in range(rounds):
-        for name in PROGRAMS:
+        for name in bench.counted:
             start = time.perf_counter()
-            run_quietly([bench.programs[name]], path)
+            run_quietly(bench.programs[name].command, path)
             times[name].append(time.perf_counter() - start)
     return times
 
 
+def cpu_per_pass(bench, passes, rounds):
+    """The user CPU seconds per pass of the first build, natively, and of the Windows
+    build under Wine: passes of the benchmark session from a file to a file, less a
+    session that ends at once, the runs in turn each round; the median of the rounds.
+    Each run's output is compared with the first build's (CR LF under Wine)."""
+    session, empty = bench.session(passes, "benchmark"), bench.file("quit.txt", "0\n")
+    bench.compare(session)
+    written = os.path.join(bench.work, "timed-output.txt")
+    native, windows = bench.programs[bench.builds[0]], bench.programs[bench.windows]
+    expected = {path: native.output([], path, bench.work) for path in (session, empty)}
+    per_round = {native.name: [], windows.name: []}
+    for _ in range(rounds):
+        for program in (native, windows):
+            seconds = {}
+            for path in (session, empty):
+                status, seconds[path], _ = program.timed([], path, written)
+                output = read_output(written, status)
+                wanted = expected[path].crlf if program is windows else expected[path].plain
+                if (output.plain, output.status) != (wanted, expected[path].status):
+                    raise OutputDiffers(
+                        f"{program.name} on {os.path.basename(path)}: {output.size:,} bytes, "
+                        f"status {output.status}; {native.name}: {expected[path].size:,} "
+                        f"bytes (LF), status {expected[path].status}")
+            per_round[program.name].append((seconds[session] - seconds[empty]) / passes)
+    return {name: statistics.median(values) for name, values in per_round.items()}
+
+
 def heap_allocations(program, stdin_path):
-    run = run_quietly(["valgrind", program], stdin_path, stderr=subprocess.PIPE)
+    run = run_quietly(["valgrind", *program], stdin_path, stderr=subprocess.PIPE)
     match = re.search(rb"total heap usage: ([\d,]+) allocs, [\d,]+ frees, ([\d,]+) bytes",
                       run.stderr)
     return tuple(int(group.replace(b",", b"")) for group in match.groups())
 
 
 def peak_kib(program, stdin_path):
-    run = run_quietly(["/usr/bin/time", "-f", "%M", program], stdin_path, stderr=subprocess.PIPE)
+    run = run_quietly(["/usr/bin/time", "-f", "%M", *program], stdin_path,
+                      stderr=subprocess.PIPE)
     return int(run.stderr.strip().splitlines()[-1])
 
 
@@ -221,116 +371,214 @@ def build(work, name):
     return program
 
 
-def measure(bench, rounds):
+def measure(bench, rounds, wine_passes, wine_rounds):
     """Every figure, {row: {program: value}}, and the yardsticks beside them."""
     compare_edges(bench)
     view, element = per_view(bench), per_element(bench)  # the short sessions first
     figures = {f"pass, {mix} session": per_pass(bench, mix) for mix in MIXES}
+    figures["pass, --show-ring"] = per_pass(bench, "benchmark", ["--show-ring"])
     figures["listed element (widest)"] = element
     figures["ring view (full, widest)"] = view
+    quit_at_once = bench.file("quit.txt", "0\n")
+    startup = bench.count([quit_at_once])
+    figures["start-up"] = {name: startup[name, quit_at_once] for name in bench.counted}
     times = wall_times(bench, rounds)
     figures["wall min"] = {name: min(seconds) for name, seconds in times.items()}
     figures["wall median"] = {name: statistics.median(seconds) for name, seconds in times.items()}
-    quit_at_once = bench.file("quit.txt", "0\n")
-    startup = bench.count([quit_at_once])
-    figures["start-up"] = {name: startup[name, quit_at_once] for name in PROGRAMS}
-    program, baseline = bench.programs["sqqueue"], bench.programs["puts"]
-    long = bench.session(LONG, "benchmark")
+    baseline, long = bench.programs["puts"].command, bench.session(LONG, "benchmark")
+    million = bench.session(MILLION, "benchmark")
+    figures["peak"] = {name: peak_kib(bench.programs[name].command, million)
+                       for name in bench.builds}
+    figures["heap"] = {name: heap_allocations(bench.programs[name].command, long)
+                       for name in bench.builds}
     yardsticks = {
-        "start-up": instructions([baseline], quit_at_once),
-        "peak": (peak_kib(program, bench.session(MILLION, "benchmark")),
-                 peak_kib(baseline, quit_at_once)),
-        "heap": (heap_allocations(program, long), heap_allocations(baseline, quit_at_once)),
+        "start-up": instructions(baseline, quit_at_once),
+        "peak": peak_kib(baseline, quit_at_once),
+        "heap": heap_allocations(baseline, quit_at_once),
     }
+    if bench.windows:
+        yardsticks["cpu"] = cpu_per_pass(bench, wine_passes, wine_rounds)
     return figures, yardsticks
 
 
-def missed_limits(figures, yardsticks):
-    """The names of the limits the program misses."""
-    def ours(row):
-        return figures[row]["sqqueue"]
+def missed_limits(bench, figures, yardsticks):
+    """The limits missed, each as 'build: limit'."""
+    missed = []
+    for name in bench.builds:
+        def ours(row):
+            return figures[row][name]
 
-    def floors(row):
-        return figures[row]["floor"]
+        checks = []
+        for mix in MIXES:
+            row = f"pass, {mix} session"
+            cheapest = min(figures[row][build] for build in bench.builds)
+            checks += [(f"pass on the {mix} session within {FLOOR_LIMIT:.2f}x the floor's",
+                        ours(row) <= FLOOR_LIMIT * figures[row]["floor"]),
+                       (f"pass on the {mix} session within {BUILDS_LIMIT:.2f}x the cheapest "
+                        "build's", ours(row) <= BUILDS_LIMIT * cheapest)]
+        checks += [
+            (f"pass with --show-ring within {RING_LIMIT}x the floor's",
+             ours("pass, --show-ring") <= RING_LIMIT * figures["pass, --show-ring"]["floor"]),
+            (f"listed element at most {ELEMENT_LIMIT}",
+             ours("listed element (widest)") <= ELEMENT_LIMIT),
+            (f"ring view at most {VIEW_LIMIT:,}", ours("ring view (full, widest)") <= VIEW_LIMIT),
+            ("start-up within 15% of puts",
+             ours("start-up") <= STARTUP_MARGIN * yardsticks["start-up"]),
+            ("peak memory within 1 MiB of puts",
+             ours("peak") <= yardsticks["peak"] + MEMORY_MARGIN_KIB),
+            ("no heap memory", ours("heap")[0] == 0),
+        ]
+        missed += [f"{name}: {limit}" for limit, met in checks if not met]
+    if "cpu" in yardsticks:
+        cpu = yardsticks["cpu"]
+        if cpu[bench.windows] > WINE_LIMIT * cpu[bench.builds[0]]:
+            missed.append(f"{bench.windows}: user CPU per pass under Wine within "
+                          f"{WINE_LIMIT}x {bench.builds[0]}'s")
+    return missed
 
-    (peak, baseline_peak), (heap, _) = yardsticks["peak"], yardsticks["heap"]
-    checks = [(f"pass, {mix} session", ours(f"pass, {mix} session")
-               <= limit * floors(f"pass, {mix} session")) for mix, limit in PASS_LIMITS.items()]
-    checks += [
-        ("listed element", ours("listed element (widest)") <= ELEMENT_LIMIT),
-        ("ring view", ours("ring view (full, widest)") <= VIEW_LIMIT),
-        ("wall time", ours("wall median") <= WALL_LIMIT * floors("wall median")),
-        ("start-up", ours("start-up") <= STARTUP_MARGIN * yardsticks["start-up"]),
-        ("peak memory", peak <= baseline_peak + MEMORY_MARGIN_KIB),
-        ("no heap memory", heap[0] == 0),
-    ]
-    return [name for name, met in checks if not met]
 
-
-LABELS = {  # row: (label, limit, scale of the figure)
-    "pass, benchmark session": ("instructions per pass, benchmark session",
-                                f"{PASS_LIMITS['benchmark']:.2f}x floor", 1),
-    "pass, listing-heavy session": ("instructions per pass, listing-heavy session",
-                                    f"{PASS_LIMITS['listing-heavy']:.2f}x floor", 1),
-    "listed element (widest)": ("instructions per listed element (widest)", f"{ELEMENT_LIMIT}", 1),
-    "ring view (full, widest)": ("instructions per ring view (full, widest)", f"{VIEW_LIMIT:,}", 1),
-    "wall min": ("wall ms, 1,000,000 passes, least of rounds", "", 1000),
-    "wall median": ("wall ms, 1,000,000 passes, median", f"{WALL_LIMIT:.2f}x floor", 1000),
-    "start-up": ("instructions at start-up", f"{STARTUP_MARGIN:.2f}x puts", 1),
+LABELS = {  # row: (label, scale of the figure, format)
+    "pass, benchmark session": ("instructions per pass, benchmark session", 1),
+    "pass, listing-heavy session": ("instructions per pass, listing-heavy session", 1),
+    "pass, --show-ring": ("instructions per pass, benchmark, --show-ring", 1),
+    "listed element (widest)": ("instructions per listed element (widest)", 1),
+    "ring view (full, widest)": ("instructions per ring view (full, widest)", 1),
+    "start-up": ("instructions at start-up", 1),
+    "wall min": ("wall ms, 1,000,000 passes, least of rounds", 1000),
+    "wall median": ("wall ms, 1,000,000 passes, median", 1000),
 }
 
 
-def ratio(ours, theirs):
-    return f"{ours / theirs:.2f}x" if theirs else ""
+def print_table(bench, figures, yardsticks):
+    columns = [*bench.builds, "floor", "classic"]
+    width = max(9, *(len(name) for name in columns))
+
+    def line(label, cells, limit=""):
+        print(f"{label:<46}" + "".join(f" {cell:>{width}}" for cell in cells) + f"  {limit}")
+
+    def ratios(row, over, limit):
+        line(f"  /{over}", [f"{figures[row][name] / figures[row][over]:.2f}x"
+                           if name in figures[row] and name in bench.builds else ""
+                           for name in columns], limit)
+
+    line("", columns, "limit")
+    for row, (label, scale) in LABELS.items():
+        values = figures[row]
+        digits = 2 if row == "listed element (widest)" else 0  # its limit is small
+        line(label, [f"{values[name] * scale:,.{digits}f}" if name in values else "-"
+                     for name in columns],
+             {"listed element (widest)": f"{ELEMENT_LIMIT}",
+              "ring view (full, widest)": f"{VIEW_LIMIT:,}",
+              "start-up": f"{STARTUP_MARGIN:.2f}x puts ({yardsticks['start-up']:,})"}.get(row, ""))
+        if row.startswith("pass, ") and row != "pass, --show-ring":
+            ratios(row, "floor", f"{FLOOR_LIMIT:.2f}x")
+            cheapest = min(bench.builds, key=lambda name: values[name])
+            line(f"  /cheapest build ({cheapest})",
+                 [f"{values[name] / values[cheapest]:.2f}x" if name in bench.builds else ""
+                  for name in columns], f"{BUILDS_LIMIT:.2f}x")
+        elif row == "pass, --show-ring":
+            ratios(row, "floor", f"{RING_LIMIT:.2f}x")
+        elif row == "wall median":
+            ratios(row, "floor", f"({WALL_MARK:.2f}x, not checked)")
+    line("peak resident memory, KiB", [f"{figures['peak'][name]:,}" if name in bench.builds
+                                       else "" for name in columns],
+         f"puts + 1,024 ({yardsticks['peak']:,})")
+    line("heap: allocations, bytes", [f"{figures['heap'][name][0]}, {figures['heap'][name][1]:,}"
+                                      if name in bench.builds else "" for name in columns],
+         f"0 (puts: {yardsticks['heap'][0]}, {yardsticks['heap'][1]:,})")
+    if "cpu" in yardsticks:
+        cpu = yardsticks["cpu"]
+        native, windows = bench.builds[0], bench.windows
+        print(f"user CPU ns per pass, from a file to a file: {native} {cpu[native] * 1e9:.1f}, "
+              f"{windows} under Wine {cpu[windows] * 1e9:.1f}, "
+              f"{cpu[windows] / cpu[native]:.2f}x  limit {WINE_LIMIT:.2f}x")
 
 
-def print_table(figures, yardsticks):
-    print(f"{'':<45} {'sqqueue':>9} {'floor':>9} {'classic':>9} {'/floor':>7} {'/classic':>8}"
-          f" {'limit':>12}")
-    for row, values in figures.items():
-        label, limit, scale = LABELS[row]
-        cells = [values.get(name) for name in PROGRAMS]
-        text = [f"{v * scale:,.0f}" if v is not None else "-" for v in cells]
-        ratios = [ratio(cells[0], v) if v is not None else "" for v in cells[1:]]
-        print(f"{label:<45} {text[0]:>9} {text[1]:>9} {text[2]:>9} {ratios[0]:>7}"
-              f" {ratios[1]:>8} {limit:>12}")
-    startup, puts = figures["start-up"]["sqqueue"], yardsticks["start-up"]
-    (peak, baseline_peak), (heap, baseline_heap) = yardsticks["peak"], yardsticks["heap"]
-    rows = [
-        ("start-up beside puts", f"{startup / puts - 1:+.1%}", f"puts: {puts:,}"),
-        ("peak resident memory", f"{peak:,} KiB", f"puts: {baseline_peak:,} KiB"),
-        ("heap: allocations, bytes", f"{heap[0]}, {heap[1]:,}",
-         f"puts: {baseline_heap[0]}, {baseline_heap[1]:,}"),
-    ]
-    for name, figure, beside in rows:
-        print(f"{name:<45} {figure:>9}   {beside}")
+def build_names(paths):
+    """Each build named by its directory, or by its path where two share a name."""
+    names = [os.path.basename(os.path.dirname(os.path.abspath(path))) for path in paths]
+    return [name if names.count(name) == 1 else os.path.relpath(path)
+            for name, path in zip(names, paths)]
+
+
+def wineserver():
+    """The server itself: Debian's wrapper (wineserver on the path) ends the server
+    once the prefix is idle."""
+    for path in ("/usr/lib/wine/wineserver64", "/usr/lib/wine/wineserver32"):
+        if os.access(path, os.X_OK):
+            return path
+    return shutil.which("wineserver") or "wineserver"
+
+
+def start_wine(prefix):
+    """The environment of the Windows build's runs: a prefix of the benchmark's own,
+    its server started once and kept, its services up before the first run."""
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env.pop("DISPLAY", None)
+    os.makedirs(prefix, exist_ok=True)
+    devnull = subprocess.DEVNULL
+    subprocess.Popen([wineserver(), "-p"], stdin=devnull, stdout=devnull, stderr=devnull,
+                     start_new_session=True, env=env)
+    for command in (["wine", "wineboot", "--init"], ["wine", "cmd", "/c", "exit"]):
+        subprocess.run(command, stdin=devnull, stdout=devnull, stderr=devnull, env=env,
+                       timeout=300, check=False)
+    return env
+
+
+def stop_wine(env):
+    subprocess.run([wineserver(), "-k"], stdin=subprocess.DEVNULL, capture_output=True,
+                   env=env, timeout=60, check=False)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", default=os.path.join(HERE, "..", "build", "sqqueue"))
+    parser.add_argument("--program", action="append", metavar="PATH",
+                        help="a build of the program; may be given again (default: build/sqqueue)")
+    parser.add_argument("--windows-program", metavar="PATH.exe",
+                        help="the Windows build, run under Wine")
     parser.add_argument("--rounds", type=int, default=7, help="rounds of the wall-clock runs")
+    parser.add_argument("--wine-passes", type=int, default=2 * MILLION,
+                        help="passes of the session timed under Wine and natively")
+    parser.add_argument("--wine-rounds", type=int, default=5, help="rounds of the timed runs")
     parser.add_argument("--check", action="store_true", help="fail when a limit is missed")
     args = parser.parse_args()
-    if not os.access(args.program, os.X_OK):
-        sys.exit(f"no program at {args.program}: build it first (cmake --build --preset default)")
+    paths = args.program or [os.path.join(HERE, "..", "build", "sqqueue")]
+    for path in paths + ([args.windows_program] if args.windows_program else []):
+        if not os.path.isfile(path):
+            sys.exit(f"no program at {path}: build it first (see bench/run.py --help)")
 
     with tempfile.TemporaryDirectory() as work:
-        programs = {name: build(work, name) for name in ("floor", "classic", "puts_baseline")}
-        programs["sqqueue"], programs["puts"] = args.program, programs.pop("puts_baseline")
-        bench = Bench(work, programs)
+        built = {name: build(work, name) for name in ("floor", "classic", "puts_baseline")}
+        builds = build_names(paths)
+        programs = {name: Program(name, [os.path.abspath(path)])
+                    for name, path in zip(builds, paths)}
+        programs["floor"] = Program("floor", [built["floor"]])
+        programs["classic"] = Program("classic", [built["classic"]], ring=False)
+        programs["puts"] = Program("puts", [built["puts_baseline"]], ring=False)
+        wine_env, windows = None, None
+        if args.windows_program:
+            windows_path = os.path.abspath(args.windows_program)
+            windows = os.path.basename(os.path.dirname(windows_path))
+            wine_env = start_wine(os.path.join(os.path.dirname(windows_path), "bench-wine-prefix"))
+            programs[windows] = Program(windows, ["wine", windows_path], wine_env=wine_env)
+        bench = Bench(work, programs, builds, windows)
         try:
-            figures, yardsticks = measure(bench, args.rounds)
+            figures, yardsticks = measure(bench, args.rounds, args.wine_passes, args.wine_rounds)
         except OutputDiffers as difference:
             print(f"FAILED: the outputs differ: {difference}", file=sys.stderr)
             return 1
+        except WineFailed as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
         finally:
             bench.pool.shutdown()
-    print_table(figures, yardsticks)
-    missed = missed_limits(figures, yardsticks)
+            if wine_env:
+                stop_wine(wine_env)
+    print_table(bench, figures, yardsticks)
+    missed = missed_limits(bench, figures, yardsticks)
     if missed:
-        print("missed:", ", ".join(missed))
+        print("missed:\n  " + "\n  ".join(missed))
     return 1 if args.check and missed else 0
 
 

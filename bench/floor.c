@@ -45,8 +45,9 @@
 #define FlushAt 65536
 #define PassMost 256 /* output of a pass without a listing or a view, at most */
 #define Reserve 4096 /* output of a pass with a listing and a view, at most */
-/* A pass takes at least 2 bytes of input, but the last; one more may cross a check. */
-#define OutSize (FlushAt + Reserve + (Stride / 2 + 2) * PassMost)
+/* A pass takes at least 2 bytes of input, but the last; one more may cross a check.
+ * A text is copied in whole blocks of 16 bytes, up to 15 past its end. */
+#define OutSize (FlushAt + Reserve + (Stride / 2 + 2) * PassMost + 16)
 #define ListSize 32768 /* the listing's run slides forward in it */
 #define ListSlack (16 + (Stride / 2 + 2) * 13) /* what the inserts between two checks append */
 #define INLINE static inline __attribute__((always_inline)) /* in the loop, no call */
@@ -603,7 +604,9 @@ int main(int argc, char** argv) {
   PUT(MENU);
   /* A UTF-8 byte-order mark at the very start is skipped, as sqqueue skips it. */
   if (refill() && end - next >= 3 && memcmp(next, "\xEF\xBB\xBF", 3) == 0) next += 3;
-  if (!ring) {
+  if (!ring && slots == MaxSize) { /* the size a constant: the most common run */
+    o = runMenu(o, 0, 0, MaxSize);
+  } else if (!ring) {
     o = runMenu(o, 0, 0, slots);
   } else if (slots <= WideSlotsMost) {
     o = runMenu(o, 1, 1, slots);

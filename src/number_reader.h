@@ -110,16 +110,17 @@ inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberTex
 
 // Reads one number into value. Returns ReadResult::Number and sets value, or returns
 // another result and leaves value unchanged. On NotNumber a sign is consumed, the
-// character that stopped the read is not. Inline, for the one-digit number that every
-// choice is: the digit and a byte that cannot go on with it, both in the buffer. p[0]
-// is at worst the byte at the buffer's end; p[1] is read only when it is input.
+// character that stopped the read is not. Inline, for what nearly every choice is: the
+// line end or blank before it, one digit, and a byte that cannot go on with it, all
+// read already. p[1] is read only when p[0] is input, and p[2] only when p[1] is:
+// no further than the NUL after the bytes read.
 inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   using number_reader_detail::isDigit;
-  const char* const p = number_reader_detail::afterSpace(in);
-  const unsigned lone = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-  if (lone <= 9 && p + 1 < in.bytes + in.end && !isDigit(p[1])) {
-    in.next = static_cast<std::size_t>(p + 1 - in.bytes);
-    value = static_cast<std::int32_t>(lone);
+  using number_reader_detail::isSpace;
+  const char* const p = in.bytes + in.next;
+  if (isSpace(p[0]) && isDigit(p[1]) && p + 2 < in.bytes + in.end && !isDigit(p[2])) {
+    in.next += 2;
+    value = p[1] - '0';
     return ReadResult::Number;
   }
   NumberText unused;  // written before it is read, and not read here

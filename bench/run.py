@@ -47,7 +47,7 @@ CI's bench stage builds and runs (the builds in directories of their own):
       --check
 
     bench/run.py [--program PATH]... [--windows-program PATH.exe] [--rounds 7]
-                 [--wine-passes 2000000] [--wine-rounds 5] [--check]
+                 [--wine-passes 2000000] [--wine-rounds 7] [--check]
 
 Each build is named by its directory. With --check it exits 1 when any program's
 bytes differ, and unless in every build: a pass costs at most 1.30 times the floor's on
@@ -540,7 +540,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=7, help="rounds of the wall-clock runs")
     parser.add_argument("--wine-passes", type=int, default=2 * MILLION,
                         help="passes of the session timed under Wine and natively")
-    parser.add_argument("--wine-rounds", type=int, default=5, help="rounds of the timed runs")
+    parser.add_argument("--wine-rounds", type=int, default=7, help="rounds of the timed runs")
     parser.add_argument("--check", action="store_true", help="fail when a limit is missed")
     args = parser.parse_args()
     paths = args.program or [os.path.join(HERE, "..", "build", "sqqueue")]

@@ -5,7 +5,9 @@ every one of them has to fail, and fail on what the program wrote or returned: i
 output must end with the harness's MISMATCH line. One that passes, or is skipped,
 could pass whatever the program did; one that fails otherwise (a script that cannot
 import a module, a harness that breaks, a program that never started or never
-ended) shows nothing about the program, and might not be able to fail either.
+ended, a run that Wine itself failed) shows nothing about the program, and might not
+be able to fail either. As many tests run at once as CTEST_PARALLEL_LEVEL says, or
+the machine has cores.
 
     standin_guard.py BUILD_DIR"""
 
@@ -26,7 +28,8 @@ def results(build):
     with tempfile.TemporaryDirectory() as folder:
         junit = os.path.join(folder, "results.xml")
         selected = "^(" + "|".join(DRIVES_THE_PROGRAM) + ")"
-        subprocess.run(["ctest", "--test-dir", build, "-R", selected, "-j", "4",
+        jobs = os.environ.get("CTEST_PARALLEL_LEVEL") or str(os.cpu_count() or 2)
+        subprocess.run(["ctest", "--test-dir", build, "-R", selected, "-j", jobs,
                         "--output-junit", junit], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=False)
         cases = ElementTree.parse(junit).getroot().iter("testcase")

@@ -11,4 +11,12 @@ enum class Encoding : unsigned char {
 };
 constexpr std::size_t EncodingCount = 3;
 
+// Whether a line ends with CR LF, as on Windows consoles, pipes and files, rather than
+// with LF alone. Every text holds the platform's line ends from the compiler on.
+#ifdef _WIN32
+inline constexpr bool LineEndIsCrLf = true;
+#else
+inline constexpr bool LineEndIsCrLf = false;
+#endif
+
 #endif  // SQQUEUE_ENCODING_H

@@ -35,9 +35,8 @@ void flushOutput() {
   outputBuffer.used = 0;
 }
 
-// Appends the bytes as they are, flushing first when they do not fit what is left:
-// no text or run of ASCII is larger than the whole buffer.
-static void appendBytes(const char* bytes, std::size_t size) {
+// No text or run of ASCII is larger than the whole buffer.
+void stream_io_detail::appendBytes(const char* bytes, std::size_t size) {
   if (size > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
   std::memcpy(outputBuffer.bytes + outputBuffer.used, bytes, size);
   outputBuffer.used += size;
@@ -60,31 +59,14 @@ static void putUnit(unsigned unit, std::size_t width) {
   if (width == 2) outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit >> 8U);
 }
 
-void writeForm(const char* forms, std::size_t stride, const std::size_t* size) {
-  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
-  writeFormBytes(forms + form * stride, size[form]);
-}
-
-void writeFormBytes(const char* bytes, std::size_t size) {
-  if constexpr (!LineEndIsCrLf) {
-    appendBytes(bytes, size);
-  } else {
-    const std::size_t width = unitWidth();
-    for (std::size_t i = 0; i + width <= size; i += width) {
-      unsigned unit = static_cast<unsigned char>(bytes[i]);
-      if (width == 2) unit |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
-      putUnit(unit, width);
-    }
-  }
-}
-
+// ASCII goes in as it is unless it must be widened to UTF-16 or hold a line end that
+// becomes CR LF: the listing's elements and a number hold none.
 void writeAscii(const char* chars, std::size_t count) {
   const std::size_t width = unitWidth();
-  if constexpr (!LineEndIsCrLf) {
-    if (width == 1) {
-      appendBytes(chars, count);
-      return;
-    }
+  const bool keepsLineEnds = !LineEndIsCrLf || std::memchr(chars, '\n', count) == nullptr;
+  if (width == 1 && keepsLineEnds) {
+    stream_io_detail::appendBytes(chars, count);
+    return;
   }
   for (std::size_t i = 0; i < count; ++i) putUnit(static_cast<unsigned char>(chars[i]), width);
 }

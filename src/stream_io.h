@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "encoding.h"
-#include "stream_io_platform.h"  // LineEndIsCrLf, for the inline appends
 #include "text_encoding.h"
 
 // ---- standard input -----------------------------------------------------------------
@@ -69,23 +68,27 @@ inline Encoding outputEncoding() {
   return outputBuffer.encoding;
 }
 
-// Appends the bytes of one form, each "\n" as the platform's line end, flushing first
-// when they do not fit what is left.
-void writeFormBytes(const char* bytes, std::size_t size);
+// The ways into the buffer: a text (writeText, or writeTextIn where the text and the
+// encoding are constants), ASCII (writeAscii), and room for ASCII to be put straight
+// in (asciiSpace). A text's bytes go in as they are: its line ends are the platform's.
 
-// Appends form e of a text, size[e] bytes at forms + e * stride, where e is the
-// output's encoding, each "\n" as the platform's line end. The menu loop's own texts
-// go through writeTextIn instead.
-void writeForm(const char* forms, std::size_t stride, const std::size_t* size);
+namespace stream_io_detail {
+
+// Appends the bytes, flushing first when they do not fit what is left; size is at most
+// OutputBufferBytes.
+void appendBytes(const char* bytes, std::size_t size);
+
+}  // namespace stream_io_detail
 
 // Appends the text in the output's encoding.
 inline void writeText(const TextRef& text) {
-  writeForm(text.forms, text.stride, text.size);
+  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
+  stream_io_detail::appendBytes(text.forms + form * text.stride, text.size[form]);
 }
 template <std::size_t N>
 inline void writeText(const Text<N>& text) {
   static_assert(sizeof text.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
-  writeForm(text.bytes[0], sizeof text.bytes[0], text.size);
+  writeText(refOf(text));
 }
 
 namespace stream_io_detail {
@@ -121,8 +124,8 @@ inline void writeTextIn() {
   constexpr auto form = static_cast<std::size_t>(E);
   constexpr std::size_t count = T.size[form];
   static_assert(count <= OutputBufferBytes, "every text fits the buffer");
-  if (LineEndIsCrLf || count > sizeof outputBuffer.bytes - outputBuffer.used) {
-    writeFormBytes(T.bytes[form], count);
+  if (count > sizeof outputBuffer.bytes - outputBuffer.used) {
+    stream_io_detail::appendBytes(T.bytes[form], count);
   } else {
     stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
     outputBuffer.used += count;

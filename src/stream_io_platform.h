@@ -9,14 +9,6 @@
 
 #include "encoding.h"
 
-// Whether every "\n" goes out as CR LF, the line end of Windows consoles, pipes and
-// files.
-#ifdef _WIN32
-inline constexpr bool LineEndIsCrLf = true;
-#else
-inline constexpr bool LineEndIsCrLf = false;
-#endif
-
 // Writes every byte to standard output, a form of encoding (for UTF-16, whole
 // little-endian units, to a console). Returns nullptr, or the system's words for why
 // it failed.

@@ -1,7 +1,9 @@
 // Turns a UTF-8 string literal, at compile time, into each form the program may
-// write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles. u8 literals
+// write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles, each "\n" as
+// the platform's line end (CR LF on Windows), so that writing a text only copies its
+// bytes. u8 literals
 // are UTF-8 with every compiler that reads the sources as UTF-8 (MSVC needs
-// /source-charset:utf-8, which the build gives it), and the GBK codes come from a
+// /utf-8, which the build gives it), and the GBK codes come from a
 // table of the characters the texts use. A character the table lacks, or a literal
 // that is not well-formed UTF-8, stops the build at the text that holds it.
 #ifndef SQQUEUE_TEXT_ENCODING_H
@@ -14,11 +16,12 @@
 #include "gbk_table.h"
 
 // One text in every encoding. N is the size of the UTF-8 literal, its NUL included;
-// no form takes more than twice as many bytes (UTF-16 does at most that, with ASCII).
+// no form takes more than twice as many bytes (UTF-16 does at most that, with ASCII),
+// or four times where every line end takes a CR too.
 template <std::size_t N>
 struct Text {
-  char bytes[EncodingCount][2 * N];  // each form, indexed by Encoding; no NUL
-  std::size_t size[EncodingCount];   // bytes of each form
+  char bytes[EncodingCount][(LineEndIsCrLf ? 4 : 2) * N];  // each form, by Encoding; no NUL
+  std::size_t size[EncodingCount];                         // bytes of each form
 };
 
 namespace text_encoding_detail {
@@ -118,6 +121,10 @@ constexpr Text<N> encodeText(const Char (&utf8)[N]) {
   Text<N> text{};
   for (std::size_t i = 0; i + 1 < N;) {
     const detail::CodePoint c = detail::decodeUtf8(utf8, i, N - 1);
+    if (LineEndIsCrLf && c.value == U'\n') {
+      detail::put(text, Encoding::Utf8, '\r');
+      detail::putCharacter(text, U'\r');
+    }
     for (std::size_t k = 0; k < c.length; ++k) {
       detail::put(text, Encoding::Utf8, detail::byteAt(utf8, i + k));
     }

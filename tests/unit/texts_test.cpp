@@ -11,15 +11,52 @@
 
 namespace {
 
+// A form's bytes as the program writes them, line ends the platform's.
 template <std::size_t N>
-std::string form(const Text<N>& text, Encoding encoding) {
+std::string written(const Text<N>& text, Encoding encoding) {
   const auto index = static_cast<std::size_t>(encoding);
   return std::string(text.bytes[index], text.size[index]);
 }
 
+// A form as the source gives it, each line end a "\n" (of UTF-16, a unit).
+template <std::size_t N>
+std::string form(const Text<N>& text, Encoding encoding) {
+  std::string bytes = written(text, encoding);
+  if (!LineEndIsCrLf) return bytes;
+  const std::string cr = encoding == Encoding::Utf16 ? std::string("\r\0", 2) : "\r";
+  const std::string lf = encoding == Encoding::Utf16 ? std::string("\n\0", 2) : "\n";
+  for (std::size_t at = 0; (at = bytes.find(cr + lf, at)) != std::string::npos; at += lf.size()) {
+    bytes.erase(at, cr.size());
+  }
+  return bytes;
+}
+
 template <std::size_t N>
 std::size_t gbkBytes(const Text<N>& text) {
-  return text.size[static_cast<std::size_t>(Encoding::Gbk)];
+  return form(text, Encoding::Gbk).size();
+}
+
+// Every form holds the platform's line ends from the compiler on, so that a text is
+// written as it is: CR LF on Windows, each CR before its LF and none elsewhere.
+TEST(Texts, HoldThePlatformsLineEnds) {
+  for (std::size_t e = 0; e < EncodingCount; ++e) {
+    const auto encoding = static_cast<Encoding>(e);
+    const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
+    for (const std::string& bytes :
+         {written(HelpText, encoding), written(RingLegend, encoding), written(LineEnd, encoding)}) {
+      std::size_t lineFeeds = 0;
+      std::size_t returns = 0;
+      for (std::size_t i = 0; i + unit <= bytes.size(); i += unit) {
+        if (bytes[i] == '\n' && (unit == 1 || bytes[i + 1] == '\0')) {
+          ++lineFeeds;
+          EXPECT_EQ(LineEndIsCrLf, i >= unit && bytes[i - unit] == '\r') << "encoding " << e;
+        }
+        returns += bytes[i] == '\r' && (unit == 1 || bytes[i + 1] == '\0') ? 1 : 0;
+      }
+      EXPECT_GT(lineFeeds, 0U);
+      EXPECT_EQ(returns, LineEndIsCrLf ? lineFeeds : 0) << "encoding " << e;
+    }
+  }
 }
 
 TEST(Texts, HaveTheirGbkLengths) {

@@ -5,8 +5,9 @@ prompt on screen while the program waits, and the session must end as the help
 says: Ctrl+D at the start of a line on Linux (one is enough), Ctrl+Z and Enter on
 Windows (the terminal's own suspend key is turned off in the pane first). A
 session read from a file and written to the terminal is legible and ends at the
-prompt; so is the menu with --encoding=utf-8. Reads the screen with capture-pane. The ring view on one screen is
-ring_screen_in_tmux.py's, on this Terminal."""
+prompt; so is the menu with --encoding=utf-8, and in luit -encoding GBK with
+--encoding=gbk, as the README shows it. Reads the screen with capture-pane. The ring
+view on one screen is ring_screen_in_tmux.py's, on this Terminal."""
 
 import os
 import shlex
@@ -159,11 +160,28 @@ def menu_in_utf8(args, environment, seconds):
     return None
 
 
-class session:
-    """A Terminal running the program with arguments, closed and cleaned up after."""
+def menu_in_luit(args, environment, seconds):
+    """The GBK bytes themselves on a UTF-8 terminal, through luit, as the README and the
+    manual show it: luit -encoding GBK around the program with --encoding=gbk, the menu
+    legible. Natively, where luit is installed. Returns what failed, or None."""
+    if args.emulator or shutil.which("luit") is None:
+        print("luit: not installed, or the program runs in Wine's console; not tried")
+        return None
+    with session(args, environment, 60, "--encoding=gbk",
+                 wrapper=("luit", "-encoding", "GBK")) as terminal:
+        if terminal.wait_for(MENU_SHOWN, seconds) is None:
+            return f"in luit the screen does not end with the menu:\n{terminal.screen()}"
+        terminal.type("0", "Enter")
+    return None
 
-    def __init__(self, args, environment, rows, *arguments, stdin_path=None):
-        self.start = (harness.command(args, *arguments), environment, rows, stdin_path)
+
+class session:
+    """A Terminal running the program with arguments, closed and cleaned up after; with
+    wrapper, the command that runs it (luit)."""
+
+    def __init__(self, args, environment, rows, *arguments, stdin_path=None, wrapper=()):
+        self.start = ([*wrapper, *harness.command(args, *arguments)], environment, rows,
+                      stdin_path)
         self.folder = self.terminal = None
 
     def __enter__(self):
@@ -197,7 +215,8 @@ def main():
     seconds = harness.timeout(args)
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
               ("a session from a file, legible, ending at the prompt", session_from_file),
-              ("the menu with --encoding=utf-8, legible", menu_in_utf8)]
+              ("the menu with --encoding=utf-8, legible", menu_in_utf8),
+              ("the menu in luit -encoding GBK with --encoding=gbk, legible", menu_in_luit)]
     failed = 0
     for name, check in checks:  # the first failure ends the test: each check waits
         failure = check(args, environment, seconds)

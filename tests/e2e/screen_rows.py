@@ -52,9 +52,9 @@ def main():
             lines, status = screen_after(args, slots, values, choice)
             name = f"{slots} slots, {len(values)} values like {values[0]}, choice {choice}"
             failures = [] if status == 0 else [f"exit status {status}"]
-            if lines is None:
-                failed += harness.report(name, failures + ["no menu after the choice"])
-                continue
+            if lines is None:  # the first such run ends the test: the others would be alike
+                harness.report(name, failures + ["no menu after the choice"])
+                return harness.verdict(1)
             rows = sum(rows_of(line) for line in lines)
             name += f": {rows} rows"
             if choice != 3:

@@ -63,8 +63,9 @@ static void putUnit(unsigned unit, std::size_t width) {
 // becomes CR LF: the listing's elements and a number hold none.
 void writeAscii(const char* chars, std::size_t count) {
   const std::size_t width = unitWidth();
-  const bool keepsLineEnds = !LineEndIsCrLf || std::memchr(chars, '\n', count) == nullptr;
-  if (width == 1 && keepsLineEnds) {
+  bool asItIs = width == 1;
+  if constexpr (LineEndIsCrLf) asItIs = asItIs && std::memchr(chars, '\n', count) == nullptr;
+  if (asItIs) {
     stream_io_detail::appendBytes(chars, count);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "inlining.h"
 #include "listing.h"
 #include "number_reader.h"
 #include "replies.h"
@@ -76,8 +75,7 @@ static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts,
 // copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 template <Encoding E>
-static SQQUEUE_ALWAYS_INLINE int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e,
-                                              bool withRing) {
+static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
   writeTextIn<E, InsertPromptAfterChoice>();
   NumberText text{};
   if (readElement<E>(e, text) == 0) return 0;

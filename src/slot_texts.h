@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "inlining.h"
 #include "sq_queue.h"
 
 // One slot's text, 16 bytes, so that it is copied whole in one move of a fixed size.
@@ -93,8 +92,8 @@ inline constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 // The digits are copied as 16 bytes, behind the sign if any, whatever their count:
 // what lies beyond them is overwritten by the separator or not used. Inline, as it is
 // the work of nearly every insert.
-SQQUEUE_ALWAYS_INLINE int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data,
-                                        const char* digits, std::size_t count) {
+inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
+                         std::size_t count) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
   if (texts.end + ElementTextMost > RunBytes) slot_texts_detail::moveRunBack(texts);
@@ -115,7 +114,7 @@ SQQUEUE_ALWAYS_INLINE int enQueueDigits(SqQueue& queue, SlotTexts& texts, dataty
 // the room's start once it empties; forView, "0" in the emptied slot's text, its old
 // text no longer counted in wideValues. Returns deQueue's flag. The short form of a
 // free slot is left as it was: only those of occupied slots are read.
-SQQUEUE_ALWAYS_INLINE int deQueueKept(SqQueue& queue, SlotTexts& texts) {
+inline int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;
   texts.first += texts.length[slot];

@@ -106,8 +106,6 @@ static std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
 }
 
 // Reads the number ahead across as many refills as its white space and digits take.
-// It stays out of line, so that readAfterSpace's common path keeps its few registers
-// to itself and saves none for this one.
 static number_reader_detail::Read readAcrossRefills(InputBuffer& in) {
   int c = skipSpace(in);
   if (c < 0) return {ReadResult::EndOfInput, 0};

@@ -10,7 +10,7 @@ static_assert(ListingCapacity <= OutputBufferBytes, "a listing goes to the buffe
 
 // The line is written backwards, from its end and the newest element, so that each
 // value's digits go straight to their place, last digit first.
-char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[ListingCapacity]) {
+char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
   char* begin = out + ListingCapacity;
   *--begin = '\n';
   *--begin = ']';
@@ -18,7 +18,7 @@ char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[Listin
   *--begin = ' ';
   std::int32_t i = queue.rear;
   for (;;) {
-    i = i == 0 ? slots - 1 : i - 1;  // the slot before, around the ring
+    i = i == 0 ? ringSize() - 1 : i - 1;  // the slot before, around the ring
     begin = putDecimalBefore(begin, queue.data[i]);
     if (i == queue.front) return begin;
     *--begin = ' ';
@@ -28,7 +28,7 @@ char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[Listin
 
 void writeListingLine(const SqQueue& queue) {
   char text[ListingCapacity];
-  const char* const begin = formatListing(queue, ringSize(), text);
+  const char* const begin = formatListing(queue, text);
   writeText(ListingOpening);
   writeAscii(begin, static_cast<std::size_t>(text + ListingCapacity - begin));
 }

@@ -27,9 +27,10 @@ constexpr std::size_t ListingCapacity =
     (MaxSize - 2) * (sizeof("-2147483648, ") - 1) + (sizeof("-2147483648 ]\n") - 1);
 
 // Writes the listing line's ASCII part, the elements through the line end, of a queue
-// in a ring of slots slots into the last bytes of out and returns where it begins.
+// in the ring of ringSize() slots into the last bytes of out and returns where it
+// begins.
 // Reads front, rear and the occupied slots, and no other slot.
-char* formatListing(const SqQueue& queue, std::int32_t slots, char (&out)[ListingCapacity]);
+char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 
 // ---- the listing from the slots' kept texts -----------------------------------------
 

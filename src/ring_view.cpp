@@ -41,65 +41,8 @@ constexpr RingGrid<3> NarrowFree = freeGrid<3>();  // values -99 to 999, 10 to a
 constexpr RingGrid<11> WideFree = freeGrid<11>();  // any value, 5 to a row
 static_assert(RingGrid<3>::Columns == NarrowColumns && RingGrid<11>::Columns == WideColumns);
 static_assert(RingGrid<3>::Stride == 8 && RingGrid<11>::Stride == 16, "as RingViewCapacity says");
-constexpr std::int32_t NarrowLow = -99;
-constexpr std::int32_t NarrowHigh = 999;
 
 // ---- the view -----------------------------------------------------------------------
-
-// Whether every value in the first slots slots fits a narrow cell exactly.
-static bool fitsNarrowCells(const SqQueue& queue, std::int32_t slots) {
-  for (std::int32_t i = 0; i < slots; ++i) {
-    if (queue.data[i] < NarrowLow || queue.data[i] > NarrowHigh) return false;
-  }
-  return true;
-}
-
-// Writes the order of magnitude of a value that a narrow cell cannot hold, in the 3
-// characters before end: "De" and the exponent for a value from 1000 up, D its first
-// digit (5e3: 5000 to 5999); "-e" and the exponent for one from -100 down (-e4: -10000
-// to -99999). Exact values never hold an 'e', so the form marks itself.
-static void putMagnitudeBefore(char* end, datatype value) {
-  constexpr std::uint32_t powers[] = {1U,      10U,      100U,      1000U,      10000U,
-                                      100000U, 1000000U, 10000000U, 100000000U, 1000000000U};
-  const std::uint32_t m =
-      value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  std::size_t exponent = 9;
-  while (m < powers[exponent]) --exponent;  // from the top: the widest cost least
-  end[-3] = value < 0 ? '-' : static_cast<char>('0' + m / powers[exponent]);
-  end[-2] = 'e';
-  end[-1] = static_cast<char>('0' + exponent);
-}
-
-// Marks count cells, from the one at cell on, as holding elements.
-static void markElements(char* cell, std::int32_t count, std::size_t stride) {
-  for (std::int32_t k = 0; k < count; ++k, cell += stride) cell[3] = '*';
-}
-
-// Writes the cells of the ring's slots into a copy of the free grid; returns the end.
-template <std::size_t ValueWidth>
-static char* putCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue, std::int32_t slots,
-                      std::int32_t count, char* out) {
-  constexpr std::size_t stride = RingGrid<ValueWidth>::Stride;
-  const auto size = static_cast<std::size_t>(slots);
-  std::memcpy(out, grid.cells, size * stride);
-  out[size * stride - 1] = '\n';  // the last cell ends its row
-  for (std::size_t i = 0; i < size; ++i) {
-    char* const end = out + (i + 1) * stride - 1;
-    const datatype value = queue.data[i];
-    if (ValueWidth == 3 && (value < NarrowLow || value > NarrowHigh)) {
-      putMagnitudeBefore(end, value);
-    } else {
-      putDecimalBefore(end, value);
-    }
-  }
-  // The elements run from front to the end of the ring, then on from slot 0.
-  const std::int32_t firstRun = count < slots - queue.front ? count : slots - queue.front;
-  markElements(out + static_cast<std::size_t>(queue.front) * stride, firstRun, stride);
-  markElements(out, count - firstRun, stride);
-  out[static_cast<std::size_t>(queue.front) * stride + 2] = 'F';
-  out[static_cast<std::size_t>(queue.rear) * stride + 2] = queue.front == queue.rear ? '=' : 'R';
-  return out + size * stride;
-}
 
 // Copies the literal text, without its terminating NUL, to out; returns the end.
 template <std::size_t N>
@@ -109,18 +52,10 @@ static char* putText(char* out, const char (&text)[N]) {
 }
 
 // "[RING] front=F rear=R count=N" at out; returns the end.
-static char* putStatus(char* out, const SqQueue& queue, std::int32_t count) {
+static char* putStatus(char* out, const SqQueue& queue) {
   char* end = putDecimal(putText(out, "[RING] front="), queue.front);
   end = putDecimal(putText(end, " rear="), queue.rear);
-  return putDecimal(putText(end, " count="), count);
-}
-
-std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out) {
-  const std::int32_t count = countOf(queue, slots);
-  const bool wide = slots <= WideSlotsMost && !fitsNarrowCells(queue, slots);
-  char* end = wide ? putCells(WideFree, queue, slots, count, out)
-                   : putCells(NarrowFree, queue, slots, count, out);
-  return static_cast<std::size_t>(putStatus(end, queue, count) - out);
+  return putDecimal(putText(end, " count="), countOf(queue));
 }
 
 // ---- the view from the kept texts ---------------------------------------------------
@@ -164,8 +99,9 @@ static void putWideValues(const SlotTexts& texts, std::int32_t first, std::int32
 // ring's end and on from slot 0 up to rear. Returns the end.
 template <std::size_t ValueWidth>
 static char* putKeptCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue,
-                          std::int32_t slots, const SlotTexts& texts, char* out) {
+                          const SlotTexts& texts, char* out) {
   constexpr std::size_t stride = RingGrid<ValueWidth>::Stride;
+  const std::int32_t slots = ringSize();
   const std::size_t size = static_cast<std::size_t>(slots) * stride;
   std::memcpy(out, grid.cells, size);
   const bool wraps = queue.rear < queue.front;
@@ -178,12 +114,11 @@ static char* putKeptCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue
   return out + size;
 }
 
-std::size_t formatKeptRing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
-                           char* out) {
-  const bool wide = slots <= WideSlotsMost && texts.wideValues > 0;
-  char* end = wide ? putKeptCells(WideFree, queue, slots, texts, out)
-                   : putKeptCells(NarrowFree, queue, slots, texts, out);
-  return static_cast<std::size_t>(putStatus(end, queue, countOf(queue, slots)) - out);
+std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out) {
+  const bool wide = ringSize() <= WideSlotsMost && texts.wideValues > 0;
+  char* end = wide ? putKeptCells(WideFree, queue, texts, out)
+                   : putKeptCells(NarrowFree, queue, texts, out);
+  return static_cast<std::size_t>(putStatus(end, queue) - out);
 }
 
 // ---- the arithmetic -----------------------------------------------------------------
@@ -201,7 +136,8 @@ static void compareWithFront(RingArithmetic& a, bool equal, std::int32_t front) 
   a.frontSize = static_cast<std::size_t>(putDecimal(a.front, front) - a.front);
 }
 
-RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move) {
+RingArithmetic arithmeticOf(const SqQueue& queue, RingMove move) {
+  const std::int32_t slots = ringSize();
   RingArithmetic a{refOf(RingInsertLabel), {}, 0, false, refOf(RingFrontToo), {}, 0};
   // Where the index that an insert or a removal moved stood before it, around the ring.
   const std::int32_t moved = move == RingMove::Insert ? queue.rear : queue.front;
@@ -231,7 +167,7 @@ RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove m
       end = putDecimal(putText(putDecimal(putText(end, "count = ("), queue.rear), " - "),
                        queue.front);
       end = putDecimal(putText(putDecimal(putText(end, " + "), slots), ") % "), slots);
-      end = putDecimal(putText(end, " = "), countOf(queue, slots));
+      end = putDecimal(putText(end, " = "), countOf(queue));
       break;
   }
   a.formulaSize = static_cast<std::size_t>(end - a.formula);
@@ -241,8 +177,8 @@ RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove m
 static_assert(RingViewCapacity <= OutputBufferBytes, "a view goes to the buffer at once");
 
 // The status line's end: the arithmetic of move.
-static void writeArithmetic(const SqQueue& queue, std::int32_t slots, RingMove move) {
-  const RingArithmetic arithmetic = arithmeticOf(queue, slots, move);
+static void writeArithmetic(const SqQueue& queue, RingMove move) {
+  const RingArithmetic arithmetic = arithmeticOf(queue, move);
   writeText(arithmetic.label);
   writeAscii(arithmetic.formula, arithmetic.formulaSize);
   if (arithmetic.comparesFront) {
@@ -253,13 +189,12 @@ static void writeArithmetic(const SqQueue& queue, std::int32_t slots, RingMove m
 }
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
-  const std::int32_t slots = ringSize();
   char* const space = asciiSpace(RingViewCapacity);
   if (space != nullptr) {
-    takeAsciiTo(space + formatKeptRing(queue, slots, texts, space));
+    takeAsciiTo(space + formatKeptRing(queue, texts, space));
   } else {
     char text[RingViewCapacity];  // widened, or given CR LF, by writeAscii
-    writeAscii(text, formatKeptRing(queue, slots, texts, text));
+    writeAscii(text, formatKeptRing(queue, texts, text));
   }
-  writeArithmetic(queue, slots, move);
+  writeArithmetic(queue, move);
 }

@@ -14,8 +14,9 @@
 //   - wide cells, 11 columns, which hold any value, 5 to a row, when a value does not
 //     fit and the ring has at most WideSlotsMost slots;
 //   - otherwise narrow cells in which a value that does not fit shows its order of
-//     magnitude in 3 characters: "5e3" for 5000 to 5999, "-e4" for -10000 to -99999.
-//     The listing (choice 3) gives every value exactly.
+//     magnitude in 3 characters, its short form (slot_texts.h): "5e3" for 5000 to
+//     5999, "-e4" for -10000 to -99999. The listing (choice 3) gives every value
+//     exactly.
 #ifndef SQQUEUE_RING_VIEW_H
 #define SQQUEUE_RING_VIEW_H
 
@@ -48,18 +49,13 @@ constexpr std::size_t RingViewCapacity =
          : static_cast<std::size_t>(WideSlotsMost) * 16) +
     (sizeof("[RING] front=99 rear=99 count=99") - 1);
 
-// Writes the slots' rows and the status line, without its line end, of a queue in a
-// ring of slots slots to out, which holds RingViewCapacity bytes, and returns how many
-// bytes it wrote. Reads the record only: the view as the record alone defines it,
-// which the program's own, formatKeptRing, must equal.
-std::size_t formatRing(const SqQueue& queue, std::int32_t slots, char* out);
-
-// The same bytes as formatRing's, from the texts kept beside the record through
-// enQueueKept and deQueueKept for the view (slot_texts.h, forView): the cells are copied from grids
-// of free and of held cells, and each element's value from its text, so that a view formats no
-// value. Reads front and rear, and the texts of the occupied slots.
-std::size_t formatKeptRing(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts,
-                           char* out);
+// Writes the slots' rows and the status line, without its line end, of a queue in the
+// ring of ringSize() slots to out, which holds RingViewCapacity bytes, and returns how
+// many bytes it wrote. The cells are copied from grids of free and of held cells, and
+// each element's value from the texts kept beside the record for the view
+// (slot_texts.h, forView), so that a view formats no value. Reads front and rear, and
+// the texts of the occupied slots.
+std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out);
 
 // ---- the arithmetic of a move --------------------------------------------------------
 
@@ -88,8 +84,9 @@ struct RingArithmetic {
   std::size_t frontSize;          // bytes of front: 1 or 2
 };
 
-// The arithmetic of move, made on a ring of slots slots, as the queue stands after it.
-RingArithmetic arithmeticOf(const SqQueue& queue, std::int32_t slots, RingMove move);
+// The arithmetic of move, made on the ring of ringSize() slots, as the queue stands
+// after it.
+RingArithmetic arithmeticOf(const SqQueue& queue, RingMove move);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
 // standard output, from the slots' kept texts (formatKeptRing).

@@ -2,20 +2,12 @@
 
 // ---- the ring's size ----------------------------------------------------------------
 
-// The ring's size, constant-initialised, and whether setRingSize has chosen it.
-std::int32_t sq_queue_detail::ringSlots = MaxSize;
-static bool ringSizeSet = false;
-
-using sq_queue_detail::ringSlots;
+// Constant-initialised: MaxSize slots until setRingSize chooses.
+sq_queue_detail::RingSize sq_queue_detail::ringSizeChosen{MaxSize, false};
 
 int setRingSize(std::int32_t slots) {
-  if (ringSizeSet || slots < MinRingSize || slots > MaxSize) return 0;
-  ringSlots = slots;
-  ringSizeSet = true;
+  sq_queue_detail::RingSize& ring = sq_queue_detail::ringSizeChosen;
+  if (ring.set || slots < MinRingSize || slots > MaxSize) return 0;
+  ring = {slots, true};
   return 1;
-}
-
-void resetRingSizeForTests() {
-  ringSlots = MaxSize;
-  ringSizeSet = false;
 }

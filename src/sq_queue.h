@@ -42,26 +42,28 @@ static_assert(sizeof(SqQueue) == 2 * sizeof(std::int32_t) + MaxSize * sizeof(dat
 // or a second call.
 int setRingSize(std::int32_t slots);
 
-// Forgets the size set, so that setRingSize takes effect again: for the unit tests,
-// which try rings of several sizes in one process. The program never calls it.
-void resetRingSizeForTests();
-
-// The number of elements in a record whose indices lie in a ring of slots slots.
-constexpr std::int32_t countOf(const SqQueue& queue, std::int32_t slots) {
-  return queue.rear >= queue.front ? queue.rear - queue.front : queue.rear - queue.front + slots;
-}
-
 namespace sq_queue_detail {
 
-// The ring's size: MaxSize, or what setRingSize chose. Only setRingSize and
-// resetRingSizeForTests write it.
-extern std::int32_t ringSlots;
+// The ring's size, the one place every part of the program takes it from: the
+// operations, the listing and the view. Only setRingSize writes it (and the unit
+// tests, which try rings of several sizes in one process).
+struct RingSize {
+  std::int32_t slots;  // S: MaxSize, or what setRingSize chose
+  bool set;            // whether setRingSize has chosen it
+};
+extern RingSize ringSizeChosen;
 
 }  // namespace sq_queue_detail
 
 // The ring's size S: MaxSize unless setRingSize chose another.
 inline std::int32_t ringSize() {
-  return sq_queue_detail::ringSlots;
+  return sq_queue_detail::ringSizeChosen.slots;
+}
+
+// The number of elements in the queue, 0 to S - 1.
+inline std::int32_t countOf(const SqQueue& queue) {
+  const std::int32_t span = queue.rear - queue.front;
+  return span >= 0 ? span : span + ringSize();
 }
 
 namespace sq_queue_detail {

@@ -1,13 +1,14 @@
 // The ring view copied from the slots' kept texts and short forms against the one
-// formatted from the record: on random walks of inserts and removals across the wrap,
-// in rings either side of where wide cells give way to orders of magnitude, the two
-// are byte for byte the same after every step.
+// the record alone defines (reference_ring_view.h): on random walks of inserts and removals across
+// the wrap, in rings either side of where wide cells give way to orders of magnitude, the two are
+// byte for byte the same after every step.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "slot_texts.h"
@@ -26,14 +27,10 @@ datatype randomValue(std::mt19937& random) {
   }
 }
 
-std::string recordView(const SqQueue& queue, std::int32_t slots) {
+// The program's view, in the ring of ringSize() slots.
+std::string keptView(const SqQueue& queue, const SlotTexts& texts) {
   char text[RingViewCapacity];
-  return std::string(text, formatRing(queue, slots, text));
-}
-
-std::string keptView(const SqQueue& queue, std::int32_t slots, const SlotTexts& texts) {
-  char text[RingViewCapacity];
-  return std::string(text, formatKeptRing(queue, slots, texts, text));
+  return std::string(text, formatKeptRing(queue, texts, text));
 }
 
 void walk(std::int32_t slots, unsigned seed) {
@@ -56,7 +53,7 @@ void walk(std::int32_t slots, unsigned seed) {
     }
     wrapped += queue.rear < queue.front;
     (texts.wideValues > 0 ? wide : narrow) += 1;
-    ASSERT_EQ(keptView(queue, slots, texts), recordView(queue, slots)) << "step " << step;
+    ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots)) << "step " << step;
   }
   EXPECT_GT(wrapped, 50);
   EXPECT_GT(wide, 50);
@@ -78,10 +75,10 @@ TEST(KeptRingView, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
     initSlotTexts(texts);
     while (enQueueKept(queue, texts, INT32_MIN) == 1) {
     }
-    EXPECT_EQ(keptView(queue, slots, texts), recordView(queue, slots));
+    EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
     deQueueKept(queue, texts);
     enQueueKept(queue, texts, INT32_MAX);  // into the slot before front: the ring wraps
-    EXPECT_EQ(keptView(queue, slots, texts), recordView(queue, slots));
+    EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 std::string listingOf(const SqQueue& queue) {
   char text[ListingCapacity];
-  return std::string(formatListing(queue, MaxSize, text), text + ListingCapacity);
+  return std::string(formatListing(queue, text), text + ListingCapacity);
 }
 
 // A queue whose every slot first holds a value that no case inserts, built by the

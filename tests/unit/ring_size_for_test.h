@@ -8,6 +8,11 @@
 
 #include "sq_queue.h"
 
+// Forgets the size set, so that setRingSize takes effect again.
+inline void resetRingSizeForTests() {
+  sq_queue_detail::ringSizeChosen = {MaxSize, false};
+}
+
 struct RingSizeForTest {
   explicit RingSizeForTest(std::int32_t slots) {
     resetRingSizeForTests();

@@ -13,6 +13,7 @@
 
 #include "columns.h"
 #include "encoding.h"
+#include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
@@ -31,20 +32,21 @@ std::string utf8Of(const TextRef& text) {
   return std::string(text.forms + form * text.stride, text.size[form]);
 }
 
-// The status line's end after move, as the program writes it in UTF-8.
+// The status line's end after move, as the program writes it in UTF-8, in a ring of
+// slots slots.
 std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move) {
-  const RingArithmetic a = arithmeticOf(queue, slots, move);
+  const RingSizeForTest ring(slots);
+  const RingArithmetic a = arithmeticOf(queue, move);
   std::string line = utf8Of(a.label) + std::string(a.formula, a.formulaSize);
   if (a.comparesFront) line += utf8Of(a.comparison) + std::string(a.front, a.frontSize);
   return line + "\n";
 }
 
-// The lines of the view, the status line ending with the arithmetic of move.
+// The lines of the view as the record defines it, the status line ending with the
+// program's arithmetic of move.
 std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize,
                                    RingMove move = RingMove::Count) {
-  char text[RingViewCapacity];
-  std::istringstream view(std::string(text, formatRing(queue, slots, text)) +
-                          arithmeticLine(queue, slots, move));
+  std::istringstream view(referenceRing(queue, slots) + arithmeticLine(queue, slots, move));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
@@ -110,8 +112,7 @@ TEST(RingView, WideCellsWhileTheirRowsFitOrdersOfMagnitudeBeyond) {
     SCOPED_TRACE(testing::Message() << c.slots << " slots, value " << c.value);
     SqQueue queue = recordOf(0, 0);
     queue.data[1] = c.value;
-    char text[RingViewCapacity];
-    const std::string view(text, formatRing(queue, c.slots, text));
+    const std::string view = referenceRing(queue, c.slots);
     EXPECT_EQ(viewLines(queue, c.slots).size(), c.rows + 1);
     const std::size_t start = view.find("01");
     ASSERT_NE(start, std::string::npos);
@@ -160,10 +161,19 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
 }
 
 TEST(RingView, LongestViewFillsTheCapacity) {
-  // The widest grid: WideSlotsMost wide cells; two digits in front, rear and count.
-  char text[RingViewCapacity];
-  EXPECT_EQ(formatRing(recordOf(10, 20, Lowest), WideSlotsMost, text), RingViewCapacity);
-  EXPECT_EQ(arithmeticOf(recordOf(99, 98), MaxSize, RingMove::Count).formulaSize, FormulaCapacity);
+  {
+    // The widest grid: WideSlotsMost wide cells; two digits in front, rear and count.
+    const RingSizeForTest ring(WideSlotsMost);
+    SqQueue queue{};
+    InitQueue(queue);
+    SlotTexts texts;
+    initSlotTexts(texts);
+    for (int k = 0; k < 20; ++k) enQueueKept(queue, texts, Lowest);
+    for (int k = 0; k < 10; ++k) deQueueKept(queue, texts);
+    char text[RingViewCapacity];
+    EXPECT_EQ(formatKeptRing(queue, texts, text), RingViewCapacity);
+  }
+  EXPECT_EQ(arithmeticOf(recordOf(99, 98), RingMove::Count).formulaSize, FormulaCapacity);
 }
 
 TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
@@ -217,9 +227,10 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
     const SqQueue queue = recordOf(c.front, c.rear);
     EXPECT_EQ(arithmeticLine(queue, c.slots, c.move), c.line + "\n");
     const std::string status = viewLines(queue, c.slots, c.move).back();
+    const RingSizeForTest ring(c.slots);
     const std::string start = "[RING] front=" + std::to_string(c.front) +
                               " rear=" + std::to_string(c.rear) +
-                              " count=" + std::to_string(countOf(queue, c.slots));
+                              " count=" + std::to_string(countOf(queue));
     EXPECT_EQ(status, start + c.line);
   }
 }

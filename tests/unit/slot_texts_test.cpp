@@ -17,9 +17,10 @@
 
 namespace {
 
-std::string recordListing(const SqQueue& queue, std::int32_t slots) {
+// The listing of the record alone, in the ring of ringSize() slots.
+std::string recordListing(const SqQueue& queue) {
   char text[ListingCapacity];
-  return std::string(formatListing(queue, slots, text), text + ListingCapacity);
+  return std::string(formatListing(queue, text), text + ListingCapacity);
 }
 
 std::string keptListing(const SlotTexts& texts) {
@@ -68,7 +69,7 @@ void walk(std::int32_t slots, unsigned seed) {
       ASSERT_EQ(keptDigits(texts, i), std::to_string(queue.data[i]))
           << "slot " << i << " at step " << step;
     }
-    ASSERT_EQ(keptListing(texts), recordListing(queue, slots)) << "step " << step;
+    ASSERT_EQ(keptListing(texts), recordListing(queue)) << "step " << step;
   }
   EXPECT_GT(wrapped, 100);
   EXPECT_GT(full, 10);
@@ -96,7 +97,7 @@ TEST(SlotTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
       ASSERT_EQ(deQueueKept(queue, texts), 1);
       ASSERT_EQ(enQueueKept(queue, texts, step % 7 == 0 ? step : -1000000000 - step), 1);
       moves += texts.end < end;
-      ASSERT_EQ(keptListing(texts), recordListing(queue, MaxSize)) << "step " << step;
+      ASSERT_EQ(keptListing(texts), recordListing(queue)) << "step " << step;
     }
     EXPECT_GE(moves, 4);
   }

@@ -56,7 +56,7 @@ void writeKeptElements(const SlotTexts& texts) {
     takeAsciiTo(copyKeptElements(texts, space));
     return;
   }
-  char elements[KeptElementsSpace];  // widened, or given CR LF, by writeAscii
+  char elements[KeptElementsSpace];  // copied again by writeAscii, or widened for UTF-16
   const char* const end = copyKeptElements(texts, elements);
   writeAscii(elements, static_cast<std::size_t>(end - elements));
 }

@@ -33,6 +33,12 @@ def start(wine):
     if log:  # a new run: the failures of Wine's own that it meets, from none
         open(log, "w", encoding="utf-8").close()
     devnull = subprocess.DEVNULL
+    # The server stays only if the prefix's folder is there when it starts: else it
+    # ends at once, and every Wine run that finds no server starts one of its own, which
+    # holds that run's standard output and error open after the program has ended.
+    prefix = os.environ.get("WINEPREFIX")
+    if prefix:
+        os.makedirs(prefix, exist_ok=True)
     subprocess.Popen([wineserver(), "-p"], stdin=devnull, stdout=devnull, stderr=devnull,
                      start_new_session=True, env=harness.quiet_environment())
     boot = harness.start([wine, "wineboot", "--init"], stdin=devnull, stdout=devnull,

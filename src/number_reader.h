@@ -45,11 +45,17 @@ struct InputBuffer {
 // The reader of standard input, the only one the program uses.
 InputBuffer& standardInput();
 
+// The bytes that may be read from the digits of a NumberText, as one copy of a fixed
+// size whatever their count: the number's last digit lies before the buffer's end, and
+// the slack after it holds the rest.
+constexpr std::size_t NumberCopyBytes = 16;
+static_assert(InputSlackBytes + 1 >= NumberCopyBytes, "a copy of a number stays in the buffer");
+
 // The digits of a number that readNumberText read whole from the buffer: its
 // significant digits, after its sign and leading zeros, or one "0" for a zero, valid
 // until the next read. digits is nullptr for a number read across refills.
 struct NumberText {
-  const char* digits;  // count digits, then at least InputSlackBytes readable bytes
+  const char* digits;  // count digits; NumberCopyBytes may be read from here
   std::size_t count;   // 1 to 10
 };
 

@@ -52,8 +52,8 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
   // The value's digits, after its sign, in a zeroed scratch line with room for the copy
-  // of 16 bytes that takes them: the same text as copying them from the input gives.
-  char line[11 + 16] = {};
+  // that takes them: the same text as copying them from the input gives.
+  char line[11 + NumberCopyBytes] = {};
   char* const end = line + 11;
   const char* begin = putDecimalBefore(end, data);
   if (data < 0) ++begin;

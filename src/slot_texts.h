@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "number_reader.h"
 #include "sq_queue.h"
 
 // One slot's text, 16 bytes, so that it is copied whole in one move of a fixed size.
@@ -46,14 +47,14 @@ static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTex
 
 // slot, shortForm and wideValues serve the ring view alone, and are kept only forView.
 struct SlotTexts {
-  std::size_t first;             // where the oldest element's text begins in run
-  std::size_t end;               // one past the newest element's ", "; first when empty
-  std::uint8_t length[MaxSize];  // each occupied slot's bytes in run, its ", " included
-  char run[RunBytes + 16];       // the texts; then room for a copy of 16 bytes at the end
-  SlotText slot[MaxSize];        // the text of each slot of the record, by index
-  ShortForm shortForm[MaxSize];  // the short form of each occupied slot, by index
-  std::int32_t wideValues;       // occupied slots whose value takes more than 3 characters
-  bool forView;                  // whether slot, shortForm and wideValues are kept
+  std::size_t first;                     // where the oldest element's text begins in run
+  std::size_t end;                       // one past the newest element's ", "; first when empty
+  std::uint8_t length[MaxSize];          // each occupied slot's bytes in run, its ", " included
+  char run[RunBytes + NumberCopyBytes];  // the texts; then room for a copy past the last
+  SlotText slot[MaxSize];                // the text of each slot of the record, by index
+  ShortForm shortForm[MaxSize];          // the short form of each occupied slot, by index
+  std::int32_t wideValues;               // occupied slots whose value takes more than 3 characters
+  bool forView;                          // whether slot, shortForm and wideValues are kept
 };
 
 // Empties the run, as for a record that InitQueue has emptied; sets every slot's text
@@ -86,10 +87,10 @@ inline constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 
 // enQueueKept, the new element's text copied from the digits it was read from rather
 // than formatted: its significant digits, or one "0" for a zero, count of them (1 to
-// 10) at digits, which are followed by at least 16 readable bytes, as the reader's
+// 10) at digits, of which NumberCopyBytes may be read, as the reader's
 // NumberText promises, and as enQueueKept's scratch line holds them. The text is the
 // canonical one all the same: a sign only for a value below zero, no leading zero.
-// The digits are copied as 16 bytes, behind the sign if any, whatever their count:
+// The digits are copied as NumberCopyBytes, behind the sign if any, whatever their count:
 // what lies beyond them is overwritten by the separator or not used. Inline, as it is
 // the work of nearly every insert.
 inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
@@ -100,7 +101,7 @@ inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const 
   char* const text = texts.run + texts.end;
   const std::size_t sign = data < 0 ? 1 : 0;
   text[0] = '-';
-  std::memcpy(text + sign, digits, 16);
+  std::memcpy(text + sign, digits, NumberCopyBytes);
   text[sign + count] = ',';
   text[sign + count + 1] = ' ';
   const std::size_t length = sign + count + 2;

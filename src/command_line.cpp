@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -60,12 +61,12 @@ constexpr LongOption LongOptions[] = {
 };
 
 constexpr std::string_view TryHelp = "; try 'sqqueue --help'";
-constexpr std::string_view Ambiguous = "' is ambiguous: ";
+constexpr std::string_view Ambiguous = " is ambiguous: ";
 
 // The longest closing part: an ambiguous prefix with every long option named as a
 // candidate, "'--name'" each, parted by " or " at most.
 constexpr std::size_t longestClosing() {
-  std::size_t size = Ambiguous.size() + 1;  // the NUL
+  std::size_t size = 1 + Ambiguous.size() + 1;  // the closing quote, the NUL
   // cppcheck-suppress useStlAlgorithm ; std::accumulate is constexpr only from C++20
   for (const LongOption& o : LongOptions) size += o.name.size() + 2 + 4;
   return size;
@@ -194,8 +195,8 @@ static Step refusedStep(int taken, const char* opening, const char* argument,
 
 // The refusal of an ambiguous argument, with the options it may mean: "'--a' or '--b'".
 static Step ambiguousStep(const char* argument, const Match& match) {
-  Step step = refusedStep(1, "option '", argument, {});
-  std::size_t length = append(step.refusal.closing, 0, Ambiguous);
+  Step step = refusedStep(1, "option '", argument, {Ambiguous});
+  std::size_t length = std::strlen(step.refusal.closing);
   int named = 0;
   for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
     if (!match.candidate[k]) continue;

@@ -62,8 +62,9 @@ struct SlotTexts {
 // texts keep what the ring view reads.
 void initSlotTexts(SlotTexts& texts, bool forView = true);
 
-// enQueue, and the new element's text and short form in its slot, counted in
-// wideValues when it is wider than NarrowValueChars (forView); returns enQueue's flag.
+// enQueue, and the new element's text, formatted from data, at the run's end, and its
+// text and short form in its slot, counted in wideValues when it is wider than
+// NarrowValueChars (forView); returns enQueue's flag.
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
 
 namespace slot_texts_detail {

@@ -1,10 +1,9 @@
 // Turns a UTF-8 string literal, at compile time, into each form the program may
 // write: GBK (code page 936), UTF-8, and UTF-16LE for Windows consoles, each "\n" as
 // the platform's line end (CR LF on Windows), so that writing a text only copies its
-// bytes. u8 literals
-// are UTF-8 with every compiler that reads the sources as UTF-8 (MSVC needs
-// /utf-8, which the build gives it), and the GBK codes come from a
-// table of the characters the texts use. A character the table lacks, or a literal
+// bytes. u8 literals are UTF-8 with every compiler that reads the sources as UTF-8
+// (MSVC needs /utf-8, which the build gives it), and the GBK codes come from a table
+// of the characters the texts use. A character the table lacks, or a literal
 // that is not well-formed UTF-8, stops the build at the text that holds it.
 #ifndef SQQUEUE_TEXT_ENCODING_H
 #define SQQUEUE_TEXT_ENCODING_H

@@ -67,13 +67,20 @@ std::size_t countOf(const Answer& answer, std::size_t size) {
       {size, static_cast<std::size_t>(answer.count), static_cast<std::size_t>(fake.most)});
 }
 
-// The fake read's part: copies the next bytes of Input, as many as the answer gives.
-std::size_t readSome(void* to, std::size_t room, const Answer& answer) {
+// A fake read, on either platform: the next bytes of Input, as many as the next answer
+// gives, or -1 with errno set to the answer's error.
+long readAnswer(void* to, std::size_t room) {
+  fake.trace += 'r';
+  const Answer answer = nextAnswer();
+  if (answer.error != 0) {
+    errno = answer.error;
+    return -1;
+  }
   const std::size_t count =
       (std::min)({room, static_cast<std::size_t>(answer.count), sizeof Input - 1 - fake.readAt});
   std::memcpy(to, Input + fake.readAt, count);
   fake.readAt += count;
-  return count;
+  return static_cast<long>(count);
 }
 
 // Bytes of a pattern that does not repeat within 251, so that a byte lost, doubled or
@@ -97,13 +104,7 @@ struct Script {
 
 ssize_t fakeRead(int fd, void* to, std::size_t room) {
   EXPECT_EQ(fd, STDIN_FILENO);
-  fake.trace += 'r';
-  const Answer answer = nextAnswer();
-  if (answer.error != 0) {
-    errno = answer.error;
-    return -1;
-  }
-  return static_cast<ssize_t>(readSome(to, room, answer));
+  return static_cast<ssize_t>(readAnswer(to, room));
 }
 
 ssize_t fakeWrite(int fd, const void* bytes, std::size_t size) {
@@ -143,13 +144,7 @@ std::string systemReason(int error) {
 
 int fakeRead(int fd, void* to, unsigned room) {
   EXPECT_EQ(fd, 0);
-  fake.trace += 'r';
-  const Answer answer = nextAnswer();
-  if (answer.error != 0) {
-    errno = answer.error;
-    return -1;
-  }
-  return static_cast<int>(readSome(to, room, answer));
+  return static_cast<int>(readAnswer(to, room));
 }
 
 // Takes the bytes (or units of width bytes) that the answer gives, as a Windows

@@ -225,9 +225,9 @@ def finish(process, seconds, input=None, name=None, emulated=None):
         end(process)
         why = "the test's cap was near" if capped else f"no end within {seconds} s"
         raise Timeout(f"run {described(process, name)}: {why}, ended") from None
-    if ((_emulated if emulated is None else emulated) and process.returncode != 0 and not out and err
-            and WINE_SIGNATURE.search(err)):
-        said = WINE_SIGNATURE.search(err)
+    under_wine = _emulated if emulated is None else emulated
+    said = WINE_SIGNATURE.search(err) if under_wine and process.returncode != 0 and not out and err else None
+    if said:
         line = err[said.start():].split(b"\n")[0].decode("utf-8", "replace").strip()
         raise WineFailure(f"run {described(process, name)}: exit status "
                           f"{process.returncode}, Wine wrote: {line}")

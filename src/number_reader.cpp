@@ -93,20 +93,11 @@ static Digits takeDigits(InputBuffer& in, std::uint64_t limit) {
   }
 }
 
-// The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
-static std::uint64_t limitOf(bool negative) {
-  return negative ? 2147483648U : 2147483647U;
-}
+using number_reader_detail::limitOf;
+using number_reader_detail::Read;
+using number_reader_detail::valueOf;
 
-// The value of a magnitude within its sign's limit. In two's complement,
-// 0 - 2147483648 wraps to the smallest value exactly.
-static std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
-  const auto bits = static_cast<std::uint32_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? 0U - bits : bits);
-}
-
-// Reads the number ahead across as many refills as its white space and digits take.
-static number_reader_detail::Read readAcrossRefills(InputBuffer& in) {
+Read number_reader_detail::readAcrossRefills(InputBuffer& in) {
   int c = skipSpace(in);
   if (c < 0) return {ReadResult::EndOfInput, 0};
   const bool negative = c == '-';
@@ -118,46 +109,13 @@ static number_reader_detail::Read readAcrossRefills(InputBuffer& in) {
   const Digits digits = c < 0 ? Digits{false, 0} : takeDigits(in, limit);
   if (!digits.any) return {ReadResult::NotNumber, 0};
   if (digits.value > limit) return {ReadResult::OutOfRange, 0};
+  if (in.next != in.end) takeThrough(in, in.bytes + in.next);
   return {ReadResult::Number, valueOf(negative, digits.value)};
 }
 
-// Most numbers stand whole in the buffer with the byte that ends them: those are read
-// here, in one pass over their bytes, the NUL after the buffer's bytes stopping every
-// loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever they
-// are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
-// the range. A number that reaches the buffer's end, or white space that does, is read
-// by readAcrossRefills, and so is everything while the buffer is empty.
-number_reader_detail::Read number_reader_detail::readAfterSpace(InputBuffer& in, const char* p,
-                                                                NumberText& text) {
-  const char* const end = in.bytes + in.end;
-  text.digits = nullptr;
-  if (p == end) {  // the buffer is empty, or its rest white space
-    in.next = in.end;
-    return readAcrossRefills(in);
-  }
-  const char* const sign = p;
-  if (*p == '-' || *p == '+') ++p;
-  const char* const first = p;  // the first digit, if any
-  while (*p == '0') ++p;
-  const char* const significant = p;
-  std::uint64_t magnitude = 0;
-  for (;; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    magnitude = magnitude * 10 + digit;
-  }
-  if (p == end) {
-    in.next = static_cast<std::size_t>(sign - in.bytes);
-    return readAcrossRefills(in);
-  }
-  in.next = static_cast<std::size_t>(p - in.bytes);  // a lone sign stays taken
-  if (p == first) return {ReadResult::NotNumber, 0};
-  const bool negative = *sign == '-';
-  if (p - significant > 10 || magnitude > limitOf(negative)) return {ReadResult::OutOfRange, 0};
-  // Of a zero, the last of its zeros: "0" as it is written.
-  text = significant == p ? NumberText{p - 1, 1}
-                          : NumberText{significant, static_cast<std::size_t>(p - significant)};
-  return {ReadResult::Number, valueOf(negative, magnitude)};
+ReadResult number_reader_detail::readChoiceOtherwise(InputBuffer& in, std::int32_t& value) {
+  NumberText unused;  // written before it is read, and not read here
+  return readNumberText(in, value, unused);
 }
 
 // Whether the count bytes at hand, at least one, begin a byte-order mark without

@@ -29,9 +29,11 @@ constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
 // room for copies of a fixed size that begin inside a number and run past its end.
 constexpr std::size_t InputSlackBytes = 16;
 
-// Once anything has been read, bytes[end] is a NUL: the reader's scanning loops stop
-// there, or at any byte that cannot go on with what they scan, without a bound to test
-// on every byte. A NUL that is input stops them too, and is told apart by where it is.
+// bytes[end] is a NUL at every moment: bytes[0] before the first read (a reader starts
+// zeroed, or is reset to that), and after the bytes of every read. The reader's
+// scanning loops stop there, or at any byte that cannot go on with what they scan,
+// without a bound to test on every byte. A NUL that is input stops them too, and is
+// told apart by where it is.
 struct InputBuffer {
   int fd;                                          // descriptor the bytes come from
   std::size_t next;                                // index in bytes of the next unread byte
@@ -90,47 +92,101 @@ struct Read {
   std::int32_t value;
 };
 
-// readNumberText from p, the first byte after the white space ahead that stands in the
-// buffer: out of line, as everything but a choice's one digit is read.
-Read readAfterSpace(InputBuffer& in, const char* p, NumberText& text);
+// The read of a number that does not stand whole in the buffer, across as many refills
+// as its white space and digits take; out of line, as it is rare.
+Read readAcrossRefills(InputBuffer& in);
 
-// The first byte after the white space ahead that stands in the buffer, the NUL after
-// the buffer's bytes stopping the loop.
-inline const char* afterSpace(const InputBuffer& in) {
-  const char* p = in.bytes + in.next;
-  if (p != in.bytes + in.end) {
-    while (isSpace(*p)) ++p;
-  }
-  return p;
+// The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
+constexpr std::uint64_t limitOf(bool negative) {
+  return negative ? 2147483648U : 2147483647U;
 }
+
+// The value of a magnitude within its sign's limit. In two's complement,
+// 0 - 2147483648 wraps to the smallest value exactly.
+constexpr std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? 0U - bits : bits);
+}
+
+// A read that ends well at p, one past the number's last digit, p a byte of the input:
+// p is taken too when it is white space, which the next read would skip.
+inline void takeThrough(InputBuffer& in, const char* p) {
+  in.next = static_cast<std::size_t>(p - in.bytes) + (isSpace(*p) ? 1 : 0);
+}
+
+// Most numbers stand whole in the buffer with the byte that ends them: those are read
+// here, inline, in one pass over their bytes, the NUL after the buffer's bytes
+// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits
+// whatever they are, and ten or fewer fit 64 bits, so that the digit count and one
+// comparison judge the range. A number that reaches the buffer's end, or white space
+// that does, is read by readAcrossRefills, and so is everything while it is empty.
+inline Read readInBuffer(InputBuffer& in, NumberText& text) {
+  const char* const end = in.bytes + in.end;
+  const char* p = in.bytes + in.next;
+  while (isSpace(*p)) ++p;
+  text.digits = nullptr;
+  if (p == end) {  // the buffer is empty, or its rest white space
+    in.next = in.end;
+    return readAcrossRefills(in);
+  }
+  const char* const sign = p;
+  if (*p == '-' || *p == '+') ++p;
+  const char* const first = p;  // the first digit, if any
+  while (*p == '0') ++p;
+  const char* const significant = p;
+  std::uint64_t magnitude = 0;
+  for (;; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (p == end) {
+    in.next = static_cast<std::size_t>(sign - in.bytes);
+    return readAcrossRefills(in);
+  }
+  if (p == first) {  // a lone sign stays taken
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    return {ReadResult::NotNumber, 0};
+  }
+  const bool negative = *sign == '-';
+  if (p - significant > 10 || magnitude > limitOf(negative)) {
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    return {ReadResult::OutOfRange, 0};
+  }
+  // Of a zero, the last of its zeros: "0" as it is written.
+  text = significant == p ? NumberText{p - 1, 1}
+                          : NumberText{significant, static_cast<std::size_t>(p - significant)};
+  takeThrough(in, p);
+  return {ReadResult::Number, valueOf(negative, magnitude)};
+}
+
+// readNumber past its common case: out of line, as few choices take it.
+ReadResult readChoiceOtherwise(InputBuffer& in, std::int32_t& value);
 
 }  // namespace number_reader_detail
 
 // readNumber, and for a number that stood whole in the buffer, its digits in text.
 inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
-  const number_reader_detail::Read read =
-      number_reader_detail::readAfterSpace(in, number_reader_detail::afterSpace(in), text);
+  const number_reader_detail::Read read = number_reader_detail::readInBuffer(in, text);
   if (read.result == ReadResult::Number) value = read.value;
   return read.result;
 }
 
 // Reads one number into value. Returns ReadResult::Number and sets value, or returns
-// another result and leaves value unchanged. On NotNumber a sign is consumed, the
-// character that stopped the read is not. Inline, for what nearly every choice is: the
-// line end or blank before it, one digit, and a byte that cannot go on with it, all
-// read already. p[1] is read only when p[0] is input, and p[2] only when p[1] is:
-// no further than the NUL after the bytes read.
+// another result and leaves value unchanged. On Number, the byte that ended the digits
+// is taken as well when it is white space; on NotNumber a sign is taken, the character
+// that stopped the read is not; on OutOfRange the digits are taken. Inline, for what
+// nearly every choice is once the number before it has taken its blank: one digit and
+// the white space after it. p[1] is read only when p[0] is a digit, so input: no
+// further than the NUL after the bytes read.
 inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
-  using number_reader_detail::isDigit;
-  using number_reader_detail::isSpace;
   const char* const p = in.bytes + in.next;
-  if (isSpace(p[0]) && isDigit(p[1]) && p + 2 < in.bytes + in.end && !isDigit(p[2])) {
+  if (number_reader_detail::isDigit(p[0]) && number_reader_detail::isSpace(p[1])) {
     in.next += 2;
-    value = p[1] - '0';
+    value = p[0] - '0';
     return ReadResult::Number;
   }
-  NumberText unused;  // written before it is read, and not read here
-  return readNumberText(in, value, unused);
+  return number_reader_detail::readChoiceOtherwise(in, value);
 }
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad

@@ -7,13 +7,16 @@
 #include <cstdio>
 #include <string>
 
+#include "fresh_reader.h"
 #include "number_reader.h"
 #include "temporary_file.h"
 
 namespace {
 
-// What follows every token: the byte that stops it, left for the next read.
+// What follows every token: the byte that stops it, left for the next read; or a
+// blank, which a number takes with it.
 constexpr const char* After = ",7\n";
+constexpr const char* BlankAfter = " 7\n";
 
 struct EdgeCase {
   std::string token;
@@ -37,13 +40,10 @@ void expectRead(const EdgeCase& c, std::size_t lead, const std::string& after) {
   std::rewind(file);
   static InputBuffer in;  // 64 KiB: too large for the stack of every platform's tests
 #ifdef _WIN32
-  in.fd = _fileno(file);
+  resetReader(in, _fileno(file));
 #else
-  in.fd = fileno(file);
+  resetReader(in, fileno(file));
 #endif
-  in.next = in.end = 0;
-  in.ended = false;
-  in.error = 0;
 
   std::int32_t value = 0;
   ASSERT_EQ(readNumber(in, value), ReadResult::Number);
@@ -54,7 +54,9 @@ void expectRead(const EdgeCase& c, std::size_t lead, const std::string& after) {
   char chunk[4096];
   for (std::size_t n = 0; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
     rest.append(chunk, n);
-  EXPECT_EQ(rest, after) << "the byte that stopped the read stays, and no digit";
+  const bool blankTaken = c.result == ReadResult::Number && !after.empty() && after[0] == ' ';
+  EXPECT_EQ(rest, blankTaken ? after.substr(1) : after)
+      << "the byte that stopped the read stays, unless a number's blank, and no digit";
   std::fclose(file);
 }
 
@@ -84,10 +86,12 @@ TEST(NumberReaderEdges, TokensWholeInTheBufferAndEndingAtItsEnd) {
   for (const EdgeCase& c : Cases) {
     SCOPED_TRACE(c.token.substr(0, 40));
     expectRead(c, 3, After);  // whole, with the byte after it
+    expectRead(c, 3, BlankAfter);
     // Ending exactly at the end of the first read, the stopping byte in the next one,
     // or nothing after it at all.
     if (c.token.size() < InputBufferBytes) {
       expectRead(c, InputBufferBytes - c.token.size(), After);
+      expectRead(c, InputBufferBytes - c.token.size(), BlankAfter);
       expectRead(c, InputBufferBytes - c.token.size(), "");
     }
   }
@@ -100,6 +104,7 @@ TEST(NumberReaderEdges, TokensSplitAcrossARefillAtEachByte) {
     for (std::size_t split = 0; split < size; ++split) {
       SCOPED_TRACE(split);
       expectRead(c, InputBufferBytes - split, After);  // split bytes in the first read
+      expectRead(c, InputBufferBytes - split, BlankAfter);
     }
   }
 }

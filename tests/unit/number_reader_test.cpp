@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "fresh_reader.h"
 #include "number_reader.h"
 #include "temporary_file.h"
 
@@ -32,14 +33,10 @@ void openInput(FileInput& input, const std::string& bytes) {
   ASSERT_EQ(std::fflush(input.file), 0);
   std::rewind(input.file);
 #ifdef _WIN32
-  input.in.fd = _fileno(input.file);
+  resetReader(input.in, _fileno(input.file));
 #else
-  input.in.fd = fileno(input.file);
+  resetReader(input.in, fileno(input.file));
 #endif
-  input.in.next = 0;
-  input.in.end = 0;
-  input.in.ended = false;
-  input.in.error = 0;
 }
 
 // Everything the reader has not taken yet: its buffer's rest and the file's.
@@ -68,23 +65,25 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
   const std::string nul(1, '\0');
   const ReadCase cases[] = {
       {"42", R::Number, 42, ""},
-      {" \t\n\v\f\r42 rest", R::Number, 42, " rest"},
-      {"\n\n\n-7\n", R::Number, -7, "\n"},
-      {"+3\n", R::Number, 3, "\n"},
+      {" \t\n\v\f\r42 rest", R::Number, 42, "rest"},  // its blank taken
+      {"\n\n\n-7\n", R::Number, -7, ""},
+      {"+3\n", R::Number, 3, ""},
       {"05", R::Number, 5, ""},
       {"10", R::Number, 10, ""},
-      {"100\n", R::Number, 100, "\n"},
+      {"100\n", R::Number, 100, ""},
       {"-100", R::Number, -100, ""},
       {"-0010020", R::Number, -10020, ""},
       {"-0", R::Number, 0, ""},
       {"0x10", R::Number, 0, "x10"},
       {"12,34", R::Number, 12, ",34"},
-      {"1 42\n", R::Number, 1, " 42\n"},
+      {"1 42\n", R::Number, 1, "42\n"},
+      {"7\r\n8", R::Number, 7, "\n8"},  // one blank only
       {"-2147483648", R::Number, -2147483647 - 1, ""},
       {"2147483647", R::Number, 2147483647, ""},
-      {"-0000000000000002147483648 ", R::Number, -2147483647 - 1, " "},
+      {"-0000000000000002147483648 ", R::Number, -2147483647 - 1, ""},
       {std::string(1000000, '0') + "7", R::Number, 7, ""},
       {std::string(70000, ' ') + "12345x", R::Number, 12345, "x"},  // across a refill
+      {std::string(70000, ' ') + "12345\tx", R::Number, 12345, "x"},
       {"2147483648", R::OutOfRange, Untouched, ""},
       {"-2147483649", R::OutOfRange, Untouched, ""},
       {"99999999999 5", R::OutOfRange, Untouched, " 5"},
@@ -100,7 +99,7 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
       {"\xB6\xD3", R::NotNumber, Untouched, "\xB6\xD3"},                  // a GBK character
       {"\xEF\xBB\xBF"
        "1 42",
-       R::Number, 1, " 42"},  // a byte-order mark at the start
+       R::Number, 1, "42"},  // a byte-order mark at the start
       {"\xEF\xBB\xBF", R::EndOfInput, Untouched, ""},
       {"\xEF\xBB\xBF\xEF\xBB\xBF"
        "7",
@@ -183,11 +182,7 @@ void openPieces(PieceInput& input, std::initializer_list<std::string> pieces) {
     ASSERT_EQ(send(ends[0], piece.data(), piece.size(), 0), static_cast<ssize_t>(piece.size()));
   }
   input.writer = ends[0];
-  input.in.fd = ends[1];
-  input.in.next = 0;
-  input.in.end = 0;
-  input.in.ended = false;
-  input.in.error = 0;
+  resetReader(input.in, ends[1]);
 }
 
 void closePieces(PieceInput& input) {
@@ -209,7 +204,8 @@ TEST(NumberReader, SignAtTheEndOfOneReadTakesItsDigitsFromTheNext) {
 TEST(NumberReader, DiscardLooksOnlyAtTheBytesRead) {
   PieceInput input;
   openPieces(input, {"5 xyz", "abc\n7\n"});
-  std::memset(input.in.bytes, '\n', sizeof input.in.bytes);  // stale line ends past the read
+  // Stale line ends past the read; the fresh reader's NUL at 0 kept.
+  std::memset(input.in.bytes + 1, '\n', sizeof input.in.bytes - 1);
   std::int32_t value = 0;
   ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
   discardLine(input.in);  // from the middle of the first read, through the second's LF

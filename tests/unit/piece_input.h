@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_reader.h"
 #include "number_reader.h"
 
 // Feeds the pieces to a fresh reader, whose buffer holds stale bytes (filler) beyond
@@ -25,13 +26,8 @@ inline void feedPieces(InputBuffer& in, const std::vector<std::string>& pieces, 
     ASSERT_EQ(send(ends[0], piece.data(), piece.size(), 0), static_cast<ssize_t>(piece.size()));
   }
   close(ends[0]);  // what was sent stays to be read, then the input ends
-  in.fd = ends[1];
-  in.next = 0;
-  in.end = 0;
-  in.ended = false;
-  in.error = 0;
-  in.utf16 = Utf16Decoder{};
   std::memset(in.bytes, filler, sizeof in.bytes);
+  resetReader(in, ends[1]);
 }
 
 // What the menu's reads make of the input, as words: each number read, "invalid" for

@@ -6,8 +6,13 @@
 
 #include "decimal.h"
 
-using slot_texts_detail::isWide;
-using slot_texts_detail::ZeroText;
+// The text of a slot that holds 0, as every emptied slot does.
+static constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
+
+// Whether a text, its separator included, holds a value too wide for a narrow cell.
+static constexpr bool isWide(const SlotText& text) {
+  return text.length > NarrowValueChars + 2;
+}
 
 void initSlotTexts(SlotTexts& texts, bool forView) {
   texts.first = 0;
@@ -48,6 +53,11 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
   texts.shortForm[slot] = shortFormOf(text);
   texts.wideValues += isWide(text) ? 1 : 0;
+}
+
+void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
+  texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
+  texts.slot[slot] = ZeroText;
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {

@@ -69,20 +69,15 @@ int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
 
 namespace slot_texts_detail {
 
-// Whether a text, its separator included, holds a value too wide for a narrow cell.
-constexpr bool isWide(const SlotText& text) {
-  return text.length > NarrowValueChars + 2;
-}
-
 // The new text at the run's end as the text of slot, its short form, and its count in
 // wideValues.
 void keepViewForms(SlotTexts& texts, std::int32_t slot);
 
+// The emptied slot's text back to "0", its old one no longer counted in wideValues.
+void dropViewForms(SlotTexts& texts, std::int32_t slot);
+
 // Moves the run back to the start of its room.
 void moveRunBack(SlotTexts& texts);
-
-// The text of a slot that holds 0, as every emptied slot does.
-inline constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
 
 }  // namespace slot_texts_detail
 
@@ -121,10 +116,7 @@ inline int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   if (deQueue(queue) == 0) return 0;
   texts.first += texts.length[slot];
   if (texts.first == texts.end) texts.first = texts.end = 0;
-  if (texts.forView) {
-    texts.wideValues -= slot_texts_detail::isWide(texts.slot[slot]) ? 1 : 0;
-    texts.slot[slot] = slot_texts_detail::ZeroText;
-  }
+  if (texts.forView) slot_texts_detail::dropViewForms(texts, slot);
   return 1;
 }
 

@@ -25,12 +25,11 @@ static int endOfInput() {
 // The menu loop is compiled once for each encoding E of the output, so that each of
 // its constant texts is a copy of a size known to the compiler (writeTextIn).
 
-// Reads the element to insert into e, and its digits into text, after the prompt that
-// is already written, prompting again after input that is not a 32-bit number.
-// Returns 1 once e holds a value, 0 at the end of input.
+// Reads the element to insert from in into e, and its digits into text, after the
+// prompt that is already written, prompting again after input that is not a 32-bit
+// number. Returns 1 once e holds a value, 0 at the end of input.
 template <Encoding E>
-static int readElement(datatype& e, NumberText& text) {
-  InputBuffer& in = standardInput();
+static int readElement(InputBuffer& in, datatype& e, NumberText& text) {
   for (;;) {
     switch (readNumberText(in, e, text)) {
       case ReadResult::Number: return 1;
@@ -75,10 +74,11 @@ static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts,
 // copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 template <Encoding E>
-static int insertChoice(SqQueue& queue, SlotTexts& texts, datatype& e, bool withRing) {
+static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datatype& e,
+                        bool withRing) {
   writeTextIn<E, InsertPromptAfterChoice>();
   NumberText text{};
-  if (readElement<E>(e, text) == 0) return 0;
+  if (readElement<E>(in, e, text) == 0) return 0;
   const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
                                           : enQueueKept(queue, texts, e);
   writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, withRing);
@@ -131,7 +131,7 @@ static int menuIn(bool withRing) {
     if (choice == ReadResult::EndOfInput) return endOfInput();
     switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
       case 1:
-        if (insertChoice<E>(queue, texts, e, withRing) == 0) return endOfInput();
+        if (insertChoice<E>(in, queue, texts, e, withRing) == 0) return endOfInput();
         break;
       case 2:
         writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueKept(queue, texts), queue,

@@ -93,6 +93,7 @@ static Digits takeDigits(InputBuffer& in, std::uint64_t limit) {
   }
 }
 
+using number_reader_detail::digitValue;
 using number_reader_detail::limitOf;
 using number_reader_detail::Read;
 using number_reader_detail::valueOf;
@@ -111,6 +112,45 @@ Read number_reader_detail::readAcrossRefills(InputBuffer& in) {
   if (digits.value > limit) return {ReadResult::OutOfRange, 0};
   if (in.next != in.end) takeThrough(in, in.bytes + in.next);
   return {ReadResult::Number, valueOf(negative, digits.value)};
+}
+
+// In one pass over the number's bytes, the NUL after the buffer's bytes stopping every
+// loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever they
+// are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
+// the range. A number that reaches the buffer's end, or white space that does, is read
+// by readAcrossRefills, and so is everything while the buffer is empty.
+Read number_reader_detail::readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text) {
+  const char* const end = in.bytes + in.end;
+  text.digits = nullptr;
+  if (p == end) {  // the buffer is empty, or its rest white space
+    in.next = in.end;
+    return readAcrossRefills(in);
+  }
+  const char* const sign = p;
+  if (*p == '-' || *p == '+') ++p;
+  const char* const first = p;  // the first digit, if any
+  while (*p == '0') ++p;
+  const char* const significant = p;
+  std::uint64_t magnitude = 0;
+  for (; isDigit(*p); ++p) magnitude = magnitude * 10 + digitValue(*p);
+  if (p == end) {
+    in.next = static_cast<std::size_t>(sign - in.bytes);
+    return readAcrossRefills(in);
+  }
+  if (p == first) {  // a lone sign stays taken
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    return {ReadResult::NotNumber, 0};
+  }
+  const bool negative = *sign == '-';
+  if (p - significant > 10 || magnitude > limitOf(negative)) {
+    in.next = static_cast<std::size_t>(p - in.bytes);
+    return {ReadResult::OutOfRange, 0};
+  }
+  // Of a zero, the last of its zeros: "0" as it is written.
+  text = significant == p ? NumberText{p - 1, 1}
+                          : NumberText{significant, static_cast<std::size_t>(p - significant)};
+  takeThrough(in, p);
+  return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 
 ReadResult number_reader_detail::readChoiceOtherwise(InputBuffer& in, std::int32_t& value) {

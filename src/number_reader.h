@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "utf16_input.h"
 
@@ -108,54 +109,87 @@ constexpr std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
   return static_cast<std::int32_t>(negative ? 0U - bits : bits);
 }
 
+// ---- eight digits at a time ----------------------------------------------------------
+// Eight bytes are read as one 64-bit word, the first byte lowest, and their digits
+// counted and valued in a few steps whatever their count: a number's digits are a
+// handful of instructions rather than several for each.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the reader takes the first of eight bytes as the lowest of their word"
+#endif
+
+constexpr std::uint64_t EachByte = 0x0101010101010101;  // 1 in every byte of a word
+
+// How many of the word's bytes, from its first, are digits: 0 to 8. Each byte becomes
+// 0 to 9 for a digit; a byte that is no digit is flagged by its high bit, set already
+// or set by adding 0x76. A byte that is no digit may carry into the byte after it, and
+// so spoils only what comes after the first of them, the one that counts.
+constexpr unsigned leadingDigits(std::uint64_t word) {
+  const std::uint64_t x = word ^ (EachByte * '0');
+  const std::uint64_t other = (x | (x + EachByte * 0x76)) & (EachByte * 0x80);
+  const std::uint64_t first = other & (0 - other);  // the first byte flagged, or none
+  return static_cast<unsigned>(((((first >> 7) - 1) & EachByte) * EachByte) >> 56);
+}
+
+// The value of the first count digits of the word, count 1 to 8: they are moved to its
+// top, above zeros, and joined two by two, then four by four, then all eight.
+constexpr std::uint64_t valueOfDigits(std::uint64_t word, unsigned count) {
+  std::uint64_t v = (word & (EachByte * 0x0F)) << (64 - 8 * count);
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+  return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+// Takes the digits at p, 1 to 8, p being a digit, and sets magnitude to their value;
+// returns the byte after them. The eight bytes read lie in the buffer, its slack
+// included: the NUL after the bytes read stops the count before a stale byte counts.
+static_assert(InputSlackBytes + 1 >= sizeof(std::uint64_t),
+              "a word read at the end stays in the buffer");
+inline const char* takeEightDigits(const char* p, std::uint64_t& magnitude) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  const unsigned count = leadingDigits(word);
+  magnitude = valueOfDigits(word, count);
+  return p + count;
+}
+
 // A read that ends well at p, one past the number's last digit, p a byte of the input:
 // p is taken too when it is white space, which the next read would skip.
 inline void takeThrough(InputBuffer& in, const char* p) {
   in.next = static_cast<std::size_t>(p - in.bytes) + (isSpace(*p) ? 1 : 0);
 }
 
-// Most numbers stand whole in the buffer with the byte that ends them: those are read
-// here, inline, in one pass over their bytes, the NUL after the buffer's bytes
-// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits
-// whatever they are, and ten or fewer fit 64 bits, so that the digit count and one
-// comparison judge the range. A number that reaches the buffer's end, or white space
-// that does, is read by readAcrossRefills, and so is everything while it is empty.
+// The read of a number from p, the first byte after the white space ahead, for every
+// number the common case below does not take: a '+', leading zeros, a zero, no digit,
+// more than ten digits, a value beyond 32 bits, a number that reaches the buffer's end.
+// Out of line, as it is rare.
+Read readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text);
+
+// The digit's value, the digit being '0' to '9'.
+constexpr std::uint64_t digitValue(char digit) {
+  return static_cast<std::uint64_t>(digit - '0');
+}
+
+// Most numbers are read here, inline: white space, perhaps a '-', one to ten digits
+// that do not begin with 0, and the byte that ends them, all in the buffer already.
+// The first eight digits are one step, a ninth and a tenth one each, and the range is
+// one comparison. Everything else goes to readInBufferOtherwise, from its first byte.
 inline Read readInBuffer(InputBuffer& in, NumberText& text) {
-  const char* const end = in.bytes + in.end;
   const char* p = in.bytes + in.next;
-  while (isSpace(*p)) ++p;
-  text.digits = nullptr;
-  if (p == end) {  // the buffer is empty, or its rest white space
-    in.next = in.end;
-    return readAcrossRefills(in);
-  }
+  while (isSpace(*p)) ++p;  // the NUL after the bytes read stops it
   const char* const sign = p;
-  if (*p == '-' || *p == '+') ++p;
-  const char* const first = p;  // the first digit, if any
-  while (*p == '0') ++p;
-  const char* const significant = p;
+  const bool negative = *p == '-';
+  const char* const significant = p + (negative ? 1 : 0);
+  if (*significant < '1' || *significant > '9') return readInBufferOtherwise(in, sign, text);
   std::uint64_t magnitude = 0;
-  for (;; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    magnitude = magnitude * 10 + digit;
+  p = takeEightDigits(significant, magnitude);
+  if (p - significant == 8 && isDigit(*p)) {  // a ninth digit, and perhaps a tenth
+    magnitude = magnitude * 10 + digitValue(*p++);
+    if (isDigit(*p)) magnitude = magnitude * 10 + digitValue(*p++);
   }
-  if (p == end) {
-    in.next = static_cast<std::size_t>(sign - in.bytes);
-    return readAcrossRefills(in);
+  if (isDigit(*p) || p == in.bytes + in.end || magnitude > limitOf(negative)) {
+    return readInBufferOtherwise(in, sign, text);
   }
-  if (p == first) {  // a lone sign stays taken
-    in.next = static_cast<std::size_t>(p - in.bytes);
-    return {ReadResult::NotNumber, 0};
-  }
-  const bool negative = *sign == '-';
-  if (p - significant > 10 || magnitude > limitOf(negative)) {
-    in.next = static_cast<std::size_t>(p - in.bytes);
-    return {ReadResult::OutOfRange, 0};
-  }
-  // Of a zero, the last of its zeros: "0" as it is written.
-  text = significant == p ? NumberText{p - 1, 1}
-                          : NumberText{significant, static_cast<std::size_t>(p - significant)};
+  text = NumberText{significant, static_cast<std::size_t>(p - significant)};
   takeThrough(in, p);
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }

@@ -130,6 +130,36 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
   }
 }
 
+// The word step: every count of leading digits, ended by every byte that is no digit,
+// with digits and bytes of every kind after it, which must not count.
+TEST(DigitWord, CountsAndValuesTheDigitsBeforeTheFirstOtherByte) {
+  using number_reader_detail::leadingDigits;
+  using number_reader_detail::valueOfDigits;
+  const char tails[] = {'9', '\0', '\xFF', '\x8A', '/', ':'};
+  std::uint32_t seed = 1;
+  for (unsigned count = 0; count <= 8; ++count) {
+    for (int stop = 0; stop < 256; ++stop) {
+      if (stop >= '0' && stop <= '9') continue;
+      for (const char tail : tails) {
+        char bytes[8];
+        std::uint64_t expected = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+          seed = seed * 1103515245 + 12345;
+          bytes[i] = i < count ? static_cast<char>('0' + (seed >> 16) % 10) : tail;
+          if (i < count) expected = expected * 10 + static_cast<std::uint64_t>(bytes[i] - '0');
+        }
+        if (count < 8) bytes[count] = static_cast<char>(stop);
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        ASSERT_EQ(leadingDigits(word), count) << "stop " << stop << ", tail " << int{tail};
+        if (count > 0) {
+          ASSERT_EQ(valueOfDigits(word, count), expected) << std::string(bytes, 8);
+        }
+      }
+    }
+  }
+}
+
 TEST(NumberReader, ReadsNumbersOneAfterAnother) {
   FileInput input;
   openInput(input, "1 42\n\n  -3\t+0");

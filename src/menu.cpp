@@ -77,7 +77,7 @@ template <Encoding E>
 static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datatype& e,
                         bool withRing) {
   writeTextIn<E, InsertPromptAfterChoice>();
-  NumberText text{};
+  NumberText text;  // set by every read that gives a number
   if (readElement<E>(in, e, text) == 0) return 0;
   const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
                                           : enQueueKept(queue, texts, e);

@@ -6,7 +6,7 @@
 #include "stream_io.h"
 #include "texts.h"
 
-static_assert(ListingCapacity <= OutputBufferBytes, "a listing goes to the buffer at once");
+static_assert(ListingCapacity <= AsciiSpaceMost, "a listing goes to the buffer at once");
 
 // The line is written backwards, from its end and the newest element, so that each
 // value's digits go straight to their place, last digit first.
@@ -40,7 +40,7 @@ void selQueue(SqQueue queue) {
 
 // ---- the listing from the slots' kept texts -----------------------------------------
 
-static_assert(KeptElementsSpace <= OutputBufferBytes, "the elements go to the buffer at once");
+static_assert(KeptElementsSpace <= AsciiSpaceMost, "the elements go to the buffer at once");
 
 char* copyKeptElements(const SlotTexts& texts, char* out) {
   const std::size_t size = texts.end - texts.first;
@@ -51,12 +51,5 @@ char* copyKeptElements(const SlotTexts& texts, char* out) {
 }
 
 void writeKeptElements(const SlotTexts& texts) {
-  char* const space = asciiSpace(KeptElementsSpace);
-  if (space != nullptr) {
-    takeAsciiTo(copyKeptElements(texts, space));
-    return;
-  }
-  char elements[KeptElementsSpace];  // copied again by writeAscii, or widened for UTF-16
-  const char* const end = copyKeptElements(texts, elements);
-  writeAscii(elements, static_cast<std::size_t>(end - elements));
+  takeAsciiTo(copyKeptElements(texts, asciiSpace(KeptElementsSpace)));
 }

@@ -14,7 +14,7 @@
 
 // ---- the buffer of standard output -------------------------------------------------
 
-OutputBuffer outputBuffer{Encoding::Gbk, 0, {}};
+OutputBuffer outputBuffer{Encoding::Gbk, 0, 0, {}};
 
 void setOutputEncoding(Encoding encoding) {
   outputBuffer.encoding = encoding;
@@ -42,34 +42,37 @@ void stream_io_detail::appendBytes(const char* bytes, std::size_t size) {
   outputBuffer.used += size;
 }
 
-// The bytes of one code unit of the output's encoding: 2 for UTF-16, else 1.
-static std::size_t unitWidth() {
-  return outputBuffer.encoding == Encoding::Utf16 ? 2 : 1;
-}
-
-// Appends one code unit (a byte, or a UTF-16 unit), flushing first when it would not
-// fit, and a "\n" as CR LF where that is the line end. In GBK no trail byte is a line
-// feed, so GBK too can be taken a byte at a time.
-static void putUnit(unsigned unit, std::size_t width) {
-  if constexpr (LineEndIsCrLf) {
-    if (unit == '\n') putUnit('\r', width);
+// Converts the ASCII from asciiAt to end down to used, a character at a time for
+// UTF-16 (a unit each, a line end CR LF where that is the line end), and for bytes in
+// runs moved down between the line ends that become CR LF.
+void stream_io_detail::convertAsciiTo(const char* end) {
+  const char* from = outputBuffer.bytes + outputBuffer.asciiAt;
+  char* to = outputBuffer.bytes + outputBuffer.used;
+  if (outputBuffer.encoding == Encoding::Utf16) {
+    for (; from < end; ++from) {
+      if (LineEndIsCrLf && *from == '\n') {
+        *to++ = '\r';
+        *to++ = '\0';
+      }
+      *to++ = *from;
+      *to++ = '\0';
+    }
+  } else {
+    while (from < end) {
+      const auto* lineEnd =
+          static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+      const char* const runEnd = lineEnd != nullptr ? lineEnd : end;
+      std::memmove(to, from, static_cast<std::size_t>(runEnd - from));
+      to += runEnd - from;
+      from = runEnd;
+      if (from < end) {
+        *to++ = '\r';
+        *to++ = '\n';
+        ++from;
+      }
+    }
   }
-  if (outputBuffer.used + width > sizeof outputBuffer.bytes) flushOutput();
-  outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit & 0xFFU);
-  if (width == 2) outputBuffer.bytes[outputBuffer.used++] = static_cast<char>(unit >> 8U);
-}
-
-// ASCII goes in as it is unless it must be widened to UTF-16 or hold a line end that
-// becomes CR LF: the listing's elements and a number hold none.
-void writeAscii(const char* chars, std::size_t count) {
-  const std::size_t width = unitWidth();
-  bool asItIs = width == 1;
-  if constexpr (LineEndIsCrLf) asItIs = asItIs && std::memchr(chars, '\n', count) == nullptr;
-  if (asItIs) {
-    stream_io_detail::appendBytes(chars, count);
-    return;
-  }
-  for (std::size_t i = 0; i < count; ++i) putUnit(static_cast<unsigned char>(chars[i]), width);
+  outputBuffer.used = static_cast<std::size_t>(to - outputBuffer.bytes);
 }
 
 // ---- standard error -----------------------------------------------------------------

@@ -59,6 +59,7 @@ void flushOutput();
 struct OutputBuffer {
   Encoding encoding;                                // the form of every text written
   std::size_t used;                                 // bytes waiting in bytes
+  std::size_t asciiAt;                              // where asciiSpace's ASCII was put
   alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
 };
 extern OutputBuffer outputBuffer;
@@ -69,8 +70,8 @@ inline Encoding outputEncoding() {
 }
 
 // The ways into the buffer: a text (writeText, or writeTextIn where the text and the
-// encoding are constants), ASCII (writeAscii), and room for ASCII to be put straight
-// in (asciiSpace). A text's bytes go in as they are: its line ends are the platform's.
+// encoding are constants), and ASCII put straight in (asciiSpace, takeAsciiTo). A
+// text's bytes go in as they are: its line ends are the platform's.
 
 namespace stream_io_detail {
 
@@ -132,28 +133,51 @@ inline void writeTextIn() {
   }
 }
 
-// Appends ASCII characters (digits, signs, punctuation) in the output's encoding;
-// count is at most OutputBufferBytes.
-void writeAscii(const char* chars, std::size_t count);
-
-// Where count bytes of ASCII may be put straight into the buffer, flushing first when
-// they would not fit what is left; nullptr where the bytes must be converted: when
-// each "\n" becomes CR LF, or the output's encoding is UTF-16, which takes two bytes
-// for each character. count is at most OutputBufferBytes. The bytes are appended once
-// takeAsciiTo is given their end.
-inline char* asciiSpace(std::size_t count) {
-  if constexpr (LineEndIsCrLf) {
-    return nullptr;
-  } else {
-    if (outputBuffer.encoding == Encoding::Utf16) return nullptr;
-    if (count > sizeof outputBuffer.bytes - outputBuffer.used) flushOutput();
-    return outputBuffer.bytes + outputBuffer.used;
-  }
+// The bytes of output that one ASCII character may take: 1 as it is; 2 for UTF-16,
+// or where "\n" becomes CR LF; 4 for both.
+inline std::size_t asciiGrowth() {
+  const std::size_t lineEnd = LineEndIsCrLf ? 2 : 1;
+  return outputBuffer.encoding == Encoding::Utf16 ? 2 * lineEnd : lineEnd;
 }
+
+// The most ASCII that asciiSpace gives room for at once.
+constexpr std::size_t AsciiSpaceMost = OutputBufferBytes / 4;
+
+// Where count characters of ASCII (digits, signs, punctuation, line ends) may be put
+// straight into the buffer, flushing first when their output would not fit what is
+// left; count is at most AsciiSpaceMost. They are appended once takeAsciiTo is given
+// their end: as they are, or converted in place to the encoding and the line ends,
+// for which they are put as far on as their growth needs, so that the conversion,
+// from the first character on, never writes over one it has yet to read.
+inline char* asciiSpace(std::size_t count) {
+  const std::size_t growth = asciiGrowth();
+  if (outputBuffer.used + growth * count > sizeof outputBuffer.bytes) flushOutput();
+  outputBuffer.asciiAt = outputBuffer.used + (growth - 1) * count;
+  return outputBuffer.bytes + outputBuffer.asciiAt;
+}
+
+namespace stream_io_detail {
+
+// takeAsciiTo where the characters are converted.
+void convertAsciiTo(const char* end);
+
+}  // namespace stream_io_detail
 
 // Appends the ASCII put at asciiSpace's answer, up to end.
 inline void takeAsciiTo(const char* end) {
-  outputBuffer.used = static_cast<std::size_t>(end - outputBuffer.bytes);
+  if (asciiGrowth() == 1) {
+    outputBuffer.used = static_cast<std::size_t>(end - outputBuffer.bytes);
+  } else {
+    stream_io_detail::convertAsciiTo(end);
+  }
+}
+
+// Appends count characters of ASCII, count at most AsciiSpaceMost: copied to
+// asciiSpace.
+inline void writeAscii(const char* chars, std::size_t count) {
+  char* const space = asciiSpace(count);
+  std::memcpy(space, chars, count);
+  takeAsciiTo(space + count);
 }
 
 // ---- standard error -----------------------------------------------------------------

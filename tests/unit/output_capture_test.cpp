@@ -146,8 +146,8 @@ TEST(OutputBuffer, FlushesWhenTheNextUnitNoLongerFits) {
     std::vector<std::size_t> sizes;
     std::size_t written = 0;
     for (const std::size_t count : c.counts) {
-      for (std::size_t done = 0; done < count;) {  // writeAscii takes at most B at once
-        const std::size_t part = count - done < B ? count - done : B;
+      for (std::size_t done = 0; done < count;) {  // writeAscii takes a part at a time
+        const std::size_t part = count - done < AsciiSpaceMost ? count - done : AsciiSpaceMost;
         writeAscii(pattern + (written + done) % 43, part);
         done += part;
       }

@@ -38,6 +38,51 @@ TEST(StreamIo, AConstantCopyWritesItsBytesAndNoOthers) {
   expectExactCopy<109>();
 }
 
+// What ASCII becomes in the output: its bytes, each "\n" CR LF where that is the line
+// end, each character a little-endian unit for UTF-16.
+std::string expectedAscii(const std::string& ascii, Encoding encoding) {
+  std::string out;
+  for (const char c : ascii) {
+    if (LineEndIsCrLf && c == '\n')
+      out += encoding == Encoding::Utf16 ? std::string("\r\0", 2) : "\r";
+    out += c;
+    if (encoding == Encoding::Utf16) out += '\0';
+  }
+  return out;
+}
+
+// ASCII put after bytes already waiting, in room asked for it and for more, converted in
+// place: every line end at the start, the end, next to another, and far into the room.
+TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
+  const std::string lines[] = {"",
+                               "7",
+                               "\n",
+                               "\n\n",
+                               "a\nb",
+                               "12, 34\n",
+                               "\nx",
+                               std::string(300, '\n') + "y",
+                               "[RING]" + std::string(500, '-') + "\n"};
+  for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
+    for (const std::string& line : lines) {
+      for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(encoding) << " " << line.size()
+                                        << " chars, " << extra << " more asked for");
+        setOutputEncoding(encoding);
+        outputBuffer.used = 3;  // waiting already: "abc"
+        std::memcpy(outputBuffer.bytes, "abc", 3);
+        char* const space = asciiSpace(line.size() + extra);
+        std::memcpy(space, line.data(), line.size());
+        takeAsciiTo(space + line.size());
+        const std::string out(outputBuffer.bytes, outputBuffer.used);
+        outputBuffer.used = 0;
+        setOutputEncoding(Encoding::Gbk);
+        EXPECT_TRUE(out == "abc" + expectedAscii(line, encoding)) << out.size() << " bytes";
+      }
+    }
+  }
+}
+
 #ifndef _WIN32
 TEST(StreamIo, TheGbFamilyOfCharacterSetsTakesGbk) {
   const struct {

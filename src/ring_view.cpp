@@ -2,47 +2,46 @@
 
 #include <cstring>
 
-#include "decimal.h"
 #include "stream_io.h"
 #include "texts.h"
 
-// ---- the grids ----------------------------------------------------------------------
+// ---- the numbers of the ring --------------------------------------------------------
 
-// A grid of MaxSize cells of one width, each as a free slot shows: the index written,
-// no marks, the value 0, as every free slot holds, a bar after each cell and a line
-// end after the last of each row. A view copies as many cells as the ring has, then
-// writes the marks and the elements' values in.
-template <std::size_t ValueWidth>
-struct RingGrid {
-  static constexpr std::size_t Stride = 4 + ValueWidth + 1;  // a cell and what follows it
-  static constexpr std::size_t Columns = (RingRowWidth + 1) / Stride;
-  char cells[MaxSize * Stride];
+// A number of the ring, 0 to MaxSize (an index, a count, the ring's size): its digits
+// and their count, 4 bytes, so that it is put in one copy of a fixed size.
+struct RingNumber {
+  char digits[3];
+  std::uint8_t size;  // digits used: 1 to 3
 };
 
-static_assert(MaxSize == 100, "a slot's index takes two digits");
+struct RingNumbers {
+  RingNumber numbers[MaxSize + 1];  // n at n
+};
 
-template <std::size_t ValueWidth>
-constexpr RingGrid<ValueWidth> freeGrid() {
-  using Grid = RingGrid<ValueWidth>;
-  static_assert(Grid::Columns * Grid::Stride == RingRowWidth + 1, "every row is 79 columns");
-  Grid grid{};
-  for (std::size_t i = 0; i < MaxSize; ++i) {
-    char* cell = grid.cells + i * Grid::Stride;
-    cell[0] = static_cast<char>('0' + i / 10);
-    cell[1] = static_cast<char>('0' + i % 10);
-    for (std::size_t k = 2; k + 1 < Grid::Stride; ++k) cell[k] = ' ';
-    cell[Grid::Stride - 2] = '0';
-    cell[Grid::Stride - 1] = (i + 1) % Grid::Columns == 0 ? '\n' : '|';
+static_assert(MaxSize == 100, "a ring's numbers take at most three digits");
+
+constexpr RingNumbers ringNumbers() {
+  RingNumbers table{};
+  for (std::int32_t n = 0; n <= MaxSize; ++n) {
+    RingNumber& number = table.numbers[n];
+    number.size = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+    std::int32_t rest = n;
+    for (std::size_t k = number.size; k-- > 0; rest /= 10) {
+      number.digits[k] = static_cast<char>('0' + rest % 10);
+    }
   }
-  return grid;
+  return table;
 }
 
-constexpr RingGrid<3> NarrowFree = freeGrid<3>();  // values -99 to 999, 10 to a row
-constexpr RingGrid<11> WideFree = freeGrid<11>();  // any value, 5 to a row
-static_assert(RingGrid<3>::Columns == NarrowColumns && RingGrid<11>::Columns == WideColumns);
-static_assert(RingGrid<3>::Stride == 8 && RingGrid<11>::Stride == 16, "as RingViewCapacity says");
+static constexpr RingNumbers Numbers = ringNumbers();
 
-// ---- the view -----------------------------------------------------------------------
+// Writes n, 0 to MaxSize, at out; returns the end of its digits. The copy takes 4
+// bytes: what passes the digits is written over by what follows, or not kept.
+static char* putNumber(char* out, std::int32_t n) {
+  const RingNumber& number = Numbers.numbers[n];
+  std::memcpy(out, &number, sizeof number);
+  return out + number.size;
+}
 
 // Copies the literal text, without its terminating NUL, to out; returns the end.
 template <std::size_t N>
@@ -51,150 +50,128 @@ static char* putText(char* out, const char (&text)[N]) {
   return out + (N - 1);
 }
 
+// ---- the view -----------------------------------------------------------------------
+
 // "[RING] front=F rear=R count=N" at out; returns the end.
 static char* putStatus(char* out, const SqQueue& queue) {
-  char* end = putDecimal(putText(out, "[RING] front="), queue.front);
-  end = putDecimal(putText(end, " rear="), queue.rear);
-  return putDecimal(putText(end, " count="), countOf(queue));
+  char* end = putNumber(putText(out, "[RING] front="), queue.front);
+  end = putNumber(putText(end, " rear="), queue.rear);
+  return putNumber(putText(end, " count="), countOf(queue));
 }
 
-// ---- the view from the kept texts ---------------------------------------------------
-
-// Writes the value of text right-aligned in the Width characters before end, over
-// blanks: the text goes behind Width blanks in a scratch line, and the line's last
-// Width characters before the separator are copied, each a copy of a fixed size.
-template <std::size_t Width>
-static void putRightBefore(char* end, const SlotText& text) {
-  char line[Width + sizeof text];
-  std::memset(line, ' ', Width);
-  std::memcpy(line + Width, &text, sizeof text);
-  std::memcpy(end - Width, line + (text.length - 2), Width);
-}
-
-// Marks the narrow cells of the slots from first up to last at out as held and writes
-// their values: each slot's short form, copied.
-static void putShortForms(const SlotTexts& texts, std::int32_t first, std::int32_t last,
-                          char* out) {
-  constexpr std::size_t stride = RingGrid<3>::Stride;
-  for (std::int32_t i = first; i < last; ++i) {
-    std::memcpy(out + static_cast<std::size_t>(i) * stride + 3, &texts.shortForm[i],
-                sizeof texts.shortForm[i]);
-  }
-}
-
-// Marks the wide cells of the slots from first up to last at out as held and writes
-// their values.
-static void putWideValues(const SlotTexts& texts, std::int32_t first, std::int32_t last,
-                          char* out) {
-  constexpr std::size_t stride = RingGrid<11>::Stride;
-  for (std::int32_t i = first; i < last; ++i) {
-    char* const cell = out + static_cast<std::size_t>(i) * stride;
-    cell[3] = '*';
-    putRightBefore<11>(cell + stride - 1, texts.slot[i]);
-  }
-}
-
-// The cells of the ring's slots: a copy of the free grid, in which the occupied slots'
-// cells are written, from front up to rear, or, when the ring wraps, from front to the
-// ring's end and on from slot 0 up to rear. Returns the end.
-template <std::size_t ValueWidth>
-static char* putKeptCells(const RingGrid<ValueWidth>& grid, const SqQueue& queue,
-                          const SlotTexts& texts, char* out) {
-  constexpr std::size_t stride = RingGrid<ValueWidth>::Stride;
-  const std::int32_t slots = ringSize();
-  const std::size_t size = static_cast<std::size_t>(slots) * stride;
-  std::memcpy(out, grid.cells, size);
-  const bool wraps = queue.rear < queue.front;
-  const auto putHeld = ValueWidth == 3 ? putShortForms : putWideValues;
-  putHeld(texts, queue.front, wraps ? slots : queue.rear, out);
-  if (wraps) putHeld(texts, 0, queue.rear, out);
-  out[size - 1] = '\n';  // the last cell ends its row
-  out[static_cast<std::size_t>(queue.front) * stride + 2] = 'F';
-  out[static_cast<std::size_t>(queue.rear) * stride + 2] = queue.front == queue.rear ? '=' : 'R';
+// The cells of the ring's slots: a copy of the kept ones, with front's and rear's
+// marks. Returns the end.
+template <typename Cell>
+static char* putCells(const Cell* cells, const SqQueue& queue, char* out) {
+  const std::size_t size = static_cast<std::size_t>(ringSize()) * sizeof(Cell);
+  std::memcpy(out, cells, size);
+  out[static_cast<std::size_t>(queue.front) * sizeof(Cell) + 2] = 'F';
+  out[static_cast<std::size_t>(queue.rear) * sizeof(Cell) + 2] =
+      queue.front == queue.rear ? '=' : 'R';
   return out + size;
 }
 
 std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out) {
-  const bool wide = ringSize() <= WideSlotsMost && texts.wideValues > 0;
-  char* end = wide ? putKeptCells(WideFree, queue, texts, out)
-                   : putKeptCells(NarrowFree, queue, texts, out);
+  char* const end = texts.wideKept && texts.wideValues > 0 ? putCells(texts.wideCell, queue, out)
+                                                           : putCells(texts.shortForm, queue, out);
   return static_cast<std::size_t>(putStatus(end, queue) - out);
 }
 
-// ---- the arithmetic -----------------------------------------------------------------
+// ---- the output ---------------------------------------------------------------------
+
+static_assert(RingViewSpace <= AsciiSpaceMost, "a view goes to the buffer at once");
+
+// The most bytes of ASCII the arithmetic puts at once: its longest formula,
+// "count = (99 - 99 + 100) % 100 = 99", its line end, and the 3 bytes a number's copy
+// may pass them by.
+constexpr std::size_t FormulaSpace = (sizeof("count = (99 - 99 + 100) % 100 = 99") - 1) + 1 + 3;
 
 // "(a + 1) % slots = b" at out; returns the end.
 static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t b) {
-  char* end = putText(putDecimal(putText(out, "("), a), " + 1) % ");
-  return putDecimal(putText(putDecimal(end, slots), " = "), b);
+  char* end = putText(putNumber(putText(out, "("), a), " + 1) % ");
+  return putNumber(putText(putNumber(end, slots), " = "), b);
 }
 
-// Ends the arithmetic of a check with the comparison with front, and front's index.
-static void compareWithFront(RingArithmetic& a, bool equal, std::int32_t front) {
-  a.comparesFront = true;
-  a.comparison = equal ? refOf(RingFrontToo) : refOf(RingFrontWhereas);
-  a.frontSize = static_cast<std::size_t>(putDecimal(a.front, front) - a.front);
-}
-
-RingArithmetic arithmeticOf(const SqQueue& queue, RingMove move) {
+// The formula of an insert or a removal and the line end: "name = (P + 1) % N = I",
+// where name is the index moved, I where it stands now and P where it stood.
+template <std::size_t N>
+static void writeMove(const char (&name)[N], std::int32_t index) {
   const std::int32_t slots = ringSize();
-  RingArithmetic a{refOf(RingInsertLabel), {}, 0, false, refOf(RingFrontToo), {}, 0};
-  // Where the index that an insert or a removal moved stood before it, around the ring.
-  const std::int32_t moved = move == RingMove::Insert ? queue.rear : queue.front;
-  const std::int32_t previous = (moved + slots - 1) % slots;
-  const std::int32_t next = (queue.rear + 1) % slots;
-  char* end = a.formula;
+  const std::int32_t previous = index == 0 ? slots - 1 : index - 1;
+  char* const out = asciiSpace(FormulaSpace);
+  takeAsciiTo(putText(putStep(putText(out, name), previous, slots, index), "\n"));
+}
+
+// The end of the arithmetic of a check: the words that compare what it found with
+// front, whether equal or not, and front's index, then the line end.
+template <Encoding E>
+static void writeComparison(bool equal, std::int32_t front) {
+  if (equal) {
+    writeTextIn<E, RingFrontToo>();
+  } else {
+    writeTextIn<E, RingFrontWhereas>();
+  }
+  char* const out = asciiSpace(FormulaSpace);
+  takeAsciiTo(putText(putNumber(out, front), "\n"));
+}
+
+// writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
+// a size known to the compiler (writeTextIn).
+template <Encoding E>
+static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
+  const std::int32_t slots = ringSize();
+  const std::int32_t front = queue.front;
+  const std::int32_t rear = queue.rear;
   switch (move) {
     case RingMove::Insert:
-      end = putStep(putText(end, "rear = "), previous, slots, queue.rear);
+      writeTextIn<E, RingInsertLabel>();
+      writeMove("rear = ", rear);
       break;
     case RingMove::Remove:
-      a.label = refOf(RingRemoveLabel);
-      end = putStep(putText(end, "front = "), previous, slots, queue.front);
+      writeTextIn<E, RingRemoveLabel>();
+      writeMove("front = ", front);
       break;
-    case RingMove::FullCheck:
-      a.label = refOf(next == queue.front ? RingFullLabel : RingNotFullLabel);
-      end = putStep(end, queue.rear, slots, next);
-      compareWithFront(a, next == queue.front, queue.front);
+    case RingMove::FullCheck: {
+      const std::int32_t next = rear + 1 == slots ? 0 : rear + 1;
+      if (next == front) {
+        writeTextIn<E, RingFullLabel>();
+      } else {
+        writeTextIn<E, RingNotFullLabel>();
+      }
+      takeAsciiTo(putStep(asciiSpace(FormulaSpace), rear, slots, next));
+      writeComparison<E>(next == front, front);
       break;
+    }
     case RingMove::EmptyCheck:
-      a.label = refOf(queue.rear == queue.front ? RingEmptyLabel : RingNotEmptyLabel);
-      end = putDecimal(end, queue.rear);
-      compareWithFront(a, queue.rear == queue.front, queue.front);
+      if (rear == front) {
+        writeTextIn<E, RingEmptyLabel>();
+      } else {
+        writeTextIn<E, RingNotEmptyLabel>();
+      }
+      takeAsciiTo(putNumber(asciiSpace(FormulaSpace), rear));
+      writeComparison<E>(rear == front, front);
       break;
-    case RingMove::Count:
-      a.label = refOf(RingCountLabel);
-      end = putDecimal(putText(putDecimal(putText(end, "count = ("), queue.rear), " - "),
-                       queue.front);
-      end = putDecimal(putText(putDecimal(putText(end, " + "), slots), ") % "), slots);
-      end = putDecimal(putText(end, " = "), countOf(queue));
+    case RingMove::Count: {
+      writeTextIn<E, RingCountLabel>();
+      char* end = putNumber(putText(asciiSpace(FormulaSpace), "count = ("), rear);
+      end = putNumber(putText(putNumber(putText(end, " - "), front), " + "), slots);
+      end = putNumber(putText(putNumber(putText(end, ") % "), slots), " = "), countOf(queue));
+      takeAsciiTo(putText(end, "\n"));
       break;
+    }
   }
-  a.formulaSize = static_cast<std::size_t>(end - a.formula);
-  return a;
 }
 
-static_assert(RingViewCapacity <= OutputBufferBytes, "a view goes to the buffer at once");
-
-// The status line's end: the arithmetic of move.
-static void writeArithmetic(const SqQueue& queue, RingMove move) {
-  const RingArithmetic arithmetic = arithmeticOf(queue, move);
-  writeText(arithmetic.label);
-  writeAscii(arithmetic.formula, arithmetic.formulaSize);
-  if (arithmetic.comparesFront) {
-    writeText(arithmetic.comparison);
-    writeAscii(arithmetic.front, arithmetic.frontSize);
+void writeRingArithmetic(const SqQueue& queue, RingMove move) {
+  switch (outputEncoding()) {
+    case Encoding::Gbk: writeArithmeticIn<Encoding::Gbk>(queue, move); break;
+    case Encoding::Utf8: writeArithmeticIn<Encoding::Utf8>(queue, move); break;
+    case Encoding::Utf16: writeArithmeticIn<Encoding::Utf16>(queue, move); break;
   }
-  writeText(LineEnd);
 }
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
-  char* const space = asciiSpace(RingViewCapacity);
-  if (space != nullptr) {
-    takeAsciiTo(space + formatKeptRing(queue, texts, space));
-  } else {
-    char text[RingViewCapacity];  // widened, or given CR LF, by writeAscii
-    writeAscii(text, formatKeptRing(queue, texts, text));
-  }
-  writeArithmetic(queue, move);
+  char* const space = asciiSpace(RingViewSpace);
+  takeAsciiTo(space + formatKeptRing(queue, texts, space));
+  writeRingArithmetic(queue, move);
 }

@@ -25,7 +25,6 @@
 
 #include "slot_texts.h"
 #include "sq_queue.h"
-#include "text_encoding.h"
 
 constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars included
 
@@ -35,26 +34,32 @@ constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars include
 constexpr std::int32_t ScreenRows = 24;
 constexpr std::int32_t RingRowsMost = ScreenRows - (1 + 1 + 1 + 1 + 9);
 
-constexpr std::int32_t NarrowColumns = 10;  // narrow cells to a row
-constexpr std::int32_t WideColumns = 5;     // wide cells to a row
-constexpr std::int32_t WideSlotsMost = RingRowsMost * WideColumns;
+// The cells and their rows are kept in the texts (slot_texts.h): NarrowColumns and
+// WideColumns cells to a row, wide cells in rings of at most WideSlotsMost slots.
 static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
+static_assert(WideSlotsMost == RingRowsMost * WideColumns, "wide cells while their rows fit");
+static_assert(NarrowColumns * sizeof(ShortForm) == RingRowWidth + 1 &&
+                  WideColumns * sizeof(WideCell) == RingRowWidth + 1,
+              "every full row is 79 columns and its line end");
 
-// The bytes of the longest grid and status line, before the arithmetic: 100 narrow
-// cells (8 bytes each, with its bar or line end) or WideSlotsMost wide ones (16
-// bytes), and "[RING] front=99 rear=99 count=99".
+// The bytes of the longest grid and status line: 100 narrow cells (8 bytes each, with
+// its bar or line end) or WideSlotsMost wide ones (16 bytes), and
+// "[RING] front=99 rear=99 count=99".
 constexpr std::size_t RingViewCapacity =
-    (static_cast<std::size_t>(MaxSize) * 8 > static_cast<std::size_t>(WideSlotsMost) * 16
-         ? static_cast<std::size_t>(MaxSize) * 8
-         : static_cast<std::size_t>(WideSlotsMost) * 16) +
+    (MaxSize * sizeof(ShortForm) > WideSlotsMost * sizeof(WideCell)
+         ? MaxSize * sizeof(ShortForm)
+         : WideSlotsMost * sizeof(WideCell)) +
     (sizeof("[RING] front=99 rear=99 count=99") - 1);
 
+// The room formatKeptRing writes in: RingViewCapacity, and 3 bytes more, as it puts
+// each number of the status line in a copy of 4 bytes, which may pass its digits.
+constexpr std::size_t RingViewSpace = RingViewCapacity + 3;
+
 // Writes the slots' rows and the status line, without its line end, of a queue in the
-// ring of ringSize() slots to out, which holds RingViewCapacity bytes, and returns how
-// many bytes it wrote. The cells are copied from grids of free and of held cells, and
-// each element's value from the texts kept beside the record for the view
-// (slot_texts.h, forView), so that a view formats no value. Reads front and rear, and
-// the texts of the occupied slots.
+// ring of ringSize() slots to out, which holds RingViewSpace bytes, and returns how
+// many bytes it kept, at most RingViewCapacity. The cells are one copy of those kept
+// beside the record for the view (slot_texts.h, forView), narrow or wide, into which
+// front's and rear's marks are written, so that a view formats no value.
 std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out);
 
 // ---- the arithmetic of a move --------------------------------------------------------
@@ -68,28 +73,15 @@ enum class RingMove {
   Count,       // choice 3: count = (rear - front + N) % N
 };
 
-// The longest formula: "count = (99 - 99 + 100) % 100 = 99".
-constexpr std::size_t FormulaCapacity = sizeof("count = (99 - 99 + 100) % 100 = 99") - 1;
-
-// What the status line ends with, before its line end: a text that names the move or
-// what it found ("  入队："), the formula with the ring's numbers in ASCII, and for a
-// check, the words that compare it with front ("，front 也是 ") and front's index.
-struct RingArithmetic {
-  TextRef label;                  // the move or its verdict, behind two blanks
-  char formula[FormulaCapacity];  // the formula with the real numbers, ASCII
-  std::size_t formulaSize;        // bytes of formula
-  bool comparesFront;             // a check: the comparison and front's index follow
-  TextRef comparison;             // "，front 也是 " or "，而 front 是 ", for a check
-  char front[2];                  // front's index, ASCII, for a check
-  std::size_t frontSize;          // bytes of front: 1 or 2
-};
-
-// The arithmetic of move, made on the ring of ringSize() slots, as the queue stands
-// after it.
-RingArithmetic arithmeticOf(const SqQueue& queue, RingMove move);
+// Writes the status line's end to standard output, after the status: a text that names
+// move or what it found ("  入队："), the formula with the ring's numbers as the queue
+// stands after move ("rear = (41 + 1) % 100 = 42"), and for a check, the words that
+// compare it with front ("，front 也是 ") and front's index; then the line end.
+void writeRingArithmetic(const SqQueue& queue, RingMove move);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
-// standard output, from the slots' kept texts (formatKeptRing).
+// standard output: the rows and the status line from the slots' kept texts
+// (formatKeptRing), and the arithmetic of move.
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move);
 
 #endif  // SQQUEUE_RING_VIEW_H

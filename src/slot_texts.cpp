@@ -14,31 +14,81 @@ static constexpr bool isWide(const SlotText& text) {
   return text.length > NarrowValueChars + 2;
 }
 
+// ---- the cells ----------------------------------------------------------------------
+
+static_assert(MaxSize == 100, "a slot's index takes two digits");
+
+// The cells of MaxSize free slots, Columns to a row: the index written, no marks, the
+// value 0, as every free slot holds, a bar after each cell and a line end after the
+// last of each row.
+template <typename Cell>
+struct FreeCells {
+  Cell cells[MaxSize];
+};
+
+template <typename Cell, std::size_t Columns>
+constexpr FreeCells<Cell> freeCells() {
+  FreeCells<Cell> free{};
+  constexpr std::size_t last = sizeof(Cell) - 1;  // the bar's or the line end's place
+  for (std::size_t i = 0; i < MaxSize; ++i) {
+    char* const cell = free.cells[i].chars;
+    cell[0] = static_cast<char>('0' + i / 10);
+    cell[1] = static_cast<char>('0' + i % 10);
+    for (std::size_t k = 2; k < last - 1; ++k) cell[k] = ' ';
+    cell[last - 1] = '0';
+    cell[last] = (i + 1) % Columns == 0 ? '\n' : '|';
+  }
+  return free;
+}
+
+static constexpr auto NarrowFree = freeCells<ShortForm, NarrowColumns>();
+static constexpr auto WideFree = freeCells<WideCell, WideColumns>();
+
+// A free slot's element mark and value, as its cells show them after the position mark.
+static constexpr char NarrowFreeValue[] = "   0";
+static constexpr char WideFreeValue[] = "           0";
+
+// Writes the value of text right-aligned in the Width characters at to: the text goes
+// behind Width blanks in a scratch line, and the Width characters that end with the
+// value are copied, each a copy of a fixed size.
+template <std::size_t Width>
+static void putRightAligned(char* to, const SlotText& text) {
+  char line[Width + sizeof text];
+  std::memset(line, ' ', Width);
+  std::memcpy(line + Width, &text, sizeof text);
+  std::memcpy(to, line + (text.length - 2), Width);
+}
+
+// The narrow cell's element mark and value, held: a value of up to 3 characters
+// right-aligned behind blanks; a wider one as its first character (its sign or its
+// first digit), 'e' and the count of its digits less one.
+static void holdNarrow(ShortForm& cell, const SlotText& text) {
+  cell.chars[3] = '*';
+  if (!isWide(text)) {
+    putRightAligned<NarrowValueChars>(cell.chars + 4, text);
+    return;
+  }
+  const std::size_t digits = text.length - 2U - (text.chars[0] == '-' ? 1 : 0);
+  cell.chars[4] = text.chars[0];
+  cell.chars[5] = 'e';
+  cell.chars[6] = static_cast<char>('0' + digits - 1);
+}
+
 void initSlotTexts(SlotTexts& texts, bool forView) {
   texts.first = 0;
   texts.end = 0;
-  std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
-  std::fill(std::begin(texts.shortForm), std::end(texts.shortForm),
-            ShortForm{{'*', ' ', ' ', '0'}});
-  texts.wideValues = 0;
   texts.forView = forView;
-}
-
-// The short form of the value in text: a value of up to 3 characters right-aligned
-// behind blanks; a wider one as its first character (its sign or its first digit),
-// 'e' and the count of its digits less one.
-static ShortForm shortFormOf(const SlotText& text) {
-  const std::size_t chars = text.length - 2U;
-  ShortForm form{{'*', ' ', ' ', ' '}};
-  if (chars <= NarrowValueChars) {
-    std::memcpy(form.chars + 1 + NarrowValueChars - chars, text.chars, chars);
-    return form;
+  texts.wideKept = forView && ringSize() <= WideSlotsMost;
+  texts.wideValues = 0;
+  if (!forView) return;
+  std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
+  const auto last = static_cast<std::size_t>(ringSize() - 1);
+  std::copy(NarrowFree.cells, NarrowFree.cells + MaxSize, texts.shortForm);
+  texts.shortForm[last].chars[sizeof(ShortForm) - 1] = '\n';  // the ring's last cell
+  if (texts.wideKept) {
+    std::copy(WideFree.cells, WideFree.cells + WideSlotsMost, texts.wideCell);
+    texts.wideCell[last].chars[sizeof(WideCell) - 1] = '\n';
   }
-  const std::size_t digits = chars - (text.chars[0] == '-' ? 1 : 0);
-  form.chars[1] = text.chars[0];
-  form.chars[2] = 'e';
-  form.chars[3] = static_cast<char>('0' + digits - 1);
-  return form;
 }
 
 void slot_texts_detail::moveRunBack(SlotTexts& texts) {
@@ -51,13 +101,22 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
   SlotText& text = texts.slot[slot];
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
-  texts.shortForm[slot] = shortFormOf(text);
+  holdNarrow(texts.shortForm[slot], text);
+  if (texts.wideKept) {
+    char* const cell = texts.wideCell[slot].chars;
+    cell[3] = '*';
+    putRightAligned<WideValueChars>(cell + 4, text);
+  }
   texts.wideValues += isWide(text) ? 1 : 0;
 }
 
 void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
   texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
   texts.slot[slot] = ZeroText;
+  std::memcpy(texts.shortForm[slot].chars + 3, NarrowFreeValue, sizeof NarrowFreeValue - 1);
+  if (texts.wideKept) {
+    std::memcpy(texts.wideCell[slot].chars + 3, WideFreeValue, sizeof WideFreeValue - 1);
+  }
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {

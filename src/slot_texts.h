@@ -3,8 +3,9 @@
 // out, so that showing the queue copies them instead of formatting every value:
 //   - the listing's run: every element's decimal text, as putDecimalBefore writes it,
 //     and ", ", oldest first, one after another, so that a listing is one copy;
-//   - for the ring view only (forView), each slot's text and short form by index,
-//     emptied slots ("0") included.
+//   - for the ring view only (forView), each slot's text by index, emptied slots ("0")
+//     included, and each slot's cell as the view shows it, so that a view is one copy
+//     of its cells.
 // Kept through enQueueKept, enQueueDigits and deQueueKept, they match the record at
 // every moment.
 #ifndef SQQUEUE_SLOT_TEXTS_H
@@ -25,15 +26,32 @@ struct SlotText {
 static_assert(sizeof(SlotText) == 16, "a slot's text is copied as 16 bytes");
 
 // The characters a value may take and still fit a narrow cell of the ring view: -99 to
-// 999 take at most 3, every other value more.
+// 999 take at most 3, every other value more. A wide cell holds any value.
 constexpr std::uint8_t NarrowValueChars = 3;
+constexpr std::size_t WideValueChars = sizeof("-2147483648") - 1;
 
-// An element's short form, as a narrow cell of the ring view shows it after the slot's
-// index and position mark: the element mark '*' and 3 characters of value, the value
-// right-aligned when it fits, else its order of magnitude ("5e3" for 5000 to 5999,
-// "-e4" for -10000 to -99999).
+// ---- the ring view's cells ----------------------------------------------------------
+
+// A cell of the ring view (ring_view.h) is the slot's two-digit index, its position
+// mark, its element mark ('*' where an element is, blank where the slot is free) and
+// the slot's value right-aligned, then the bar that parts it from the next cell, or
+// the line end that ends its row or the ring. The kept cells are as the view shows
+// them but for the position mark, which is blank: the view writes front's and rear's.
+
+constexpr std::int32_t NarrowColumns = 10;  // narrow cells to a row
+constexpr std::int32_t WideColumns = 5;     // wide cells to a row
+constexpr std::int32_t WideSlotsMost = 55;  // the most slots that may show wide cells
+
+// A slot's narrow cell: 3 characters of value, the value right-aligned when it fits,
+// else its short form, its order of magnitude ("5e3" for 5000 to 5999, "-e4" for
+// -10000 to -99999).
 struct ShortForm {
-  char chars[1 + NarrowValueChars];
+  char chars[4 + NarrowValueChars + 1];
+};
+
+// A slot's wide cell: 11 characters of value.
+struct WideCell {
+  char chars[4 + WideValueChars + 1];
 };
 
 // The bytes an element's text takes in the run, its ", " included: 3 to 13.
@@ -45,35 +63,41 @@ constexpr std::size_t RunBytes = 8192;
 static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
               "a move is rare");
 
-// slot, shortForm and wideValues serve the ring view alone, and are kept only forView.
+// slot, shortForm, wideCell and wideValues serve the ring view alone, and are kept only
+// forView. Then for each slot of the ring of ringSize() slots, slot holds its value's
+// text and shortForm its narrow cell, and wideCell its wide cell where wideKept.
 struct SlotTexts {
   std::size_t first;                     // where the oldest element's text begins in run
   std::size_t end;                       // one past the newest element's ", "; first when empty
   std::uint8_t length[MaxSize];          // each occupied slot's bytes in run, its ", " included
   char run[RunBytes + NumberCopyBytes];  // the texts; then room for a copy past the last
   SlotText slot[MaxSize];                // the text of each slot of the record, by index
-  ShortForm shortForm[MaxSize];          // the short form of each occupied slot, by index
+  ShortForm shortForm[MaxSize];          // the narrow cell of each slot, by index
+  WideCell wideCell[WideSlotsMost];      // the wide cell of each slot, by index, if wideKept
   std::int32_t wideValues;               // occupied slots whose value takes more than 3 characters
-  bool forView;                          // whether slot, shortForm and wideValues are kept
+  bool forView;                          // whether the view's texts and cells are kept
+  bool wideKept;                         // forView, in a ring of at most WideSlotsMost slots
 };
 
-// Empties the run, as for a record that InitQueue has emptied; sets every slot's text
-// to "0, ", as for a record whose slots all hold 0, wideValues to 0, and whether the
-// texts keep what the ring view reads.
+// Empties the run, as for a record that InitQueue has emptied, and sets whether the
+// texts keep what the ring view reads; forView, in the ring of ringSize() slots, sets
+// every slot's text to "0, " and its cells to those of a free slot, as for a record
+// whose slots all hold 0, and wideValues to 0.
 void initSlotTexts(SlotTexts& texts, bool forView = true);
 
-// enQueue, and the new element's text, formatted from data, at the run's end, and its
-// text and short form in its slot, counted in wideValues when it is wider than
-// NarrowValueChars (forView); returns enQueue's flag.
+// enQueue, and the new element's text, formatted from data, at the run's end, and
+// forView its text and its cells in its slot, counted in wideValues when it is wider
+// than NarrowValueChars; returns enQueue's flag.
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
 
 namespace slot_texts_detail {
 
-// The new text at the run's end as the text of slot, its short form, and its count in
-// wideValues.
+// The new text at the run's end as the text of slot, in its cells, held, and its count
+// in wideValues.
 void keepViewForms(SlotTexts& texts, std::int32_t slot);
 
-// The emptied slot's text back to "0", its old one no longer counted in wideValues.
+// The emptied slot's text and cells back to those of a free slot, which holds 0, its
+// old text no longer counted in wideValues.
 void dropViewForms(SlotTexts& texts, std::int32_t slot);
 
 // Moves the run back to the start of its room.
@@ -108,9 +132,8 @@ inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const 
 }
 
 // deQueue, and the oldest element's text dropped from the run, which starts again at
-// the room's start once it empties; forView, "0" in the emptied slot's text, its old
-// text no longer counted in wideValues. Returns deQueue's flag. The short form of a
-// free slot is left as it was: only those of occupied slots are read.
+// the room's start once it empties; forView, the emptied slot's text and cells those of
+// a free slot, its old text no longer counted in wideValues. Returns deQueue's flag.
 inline int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;

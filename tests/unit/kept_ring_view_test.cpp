@@ -1,4 +1,4 @@
-// The ring view copied from the slots' kept texts and short forms against the one
+// The ring view copied from the slots' kept cells against the one
 // the record alone defines (reference_ring_view.h): on random walks of inserts and removals across
 // the wrap, in rings either side of where wide cells give way to orders of magnitude, the two are
 // byte for byte the same after every step.
@@ -29,7 +29,7 @@ datatype randomValue(std::mt19937& random) {
 
 // The program's view, in the ring of ringSize() slots.
 std::string keptView(const SqQueue& queue, const SlotTexts& texts) {
-  char text[RingViewCapacity];
+  char text[RingViewSpace];
   return std::string(text, formatKeptRing(queue, texts, text));
 }
 

@@ -5,6 +5,7 @@
 // arithmetic of every move with the ring's own size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
+#include "stream_io.h"
 
 // The view reads the record through a const reference, so it cannot change the queue.
 static_assert(
@@ -27,19 +29,18 @@ namespace {
 constexpr datatype Lowest = std::numeric_limits<datatype>::min();
 constexpr datatype Highest = std::numeric_limits<datatype>::max();
 
-std::string utf8Of(const TextRef& text) {
-  const auto form = static_cast<std::size_t>(Encoding::Utf8);
-  return std::string(text.forms + form * text.stride, text.size[form]);
-}
-
 // The status line's end after move, as the program writes it in UTF-8, in a ring of
-// slots slots.
+// slots slots, each line end a "\n".
 std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move) {
   const RingSizeForTest ring(slots);
-  const RingArithmetic a = arithmeticOf(queue, move);
-  std::string line = utf8Of(a.label) + std::string(a.formula, a.formulaSize);
-  if (a.comparesFront) line += utf8Of(a.comparison) + std::string(a.front, a.frontSize);
-  return line + "\n";
+  setOutputEncoding(Encoding::Utf8);
+  testing::internal::CaptureStdout();
+  writeRingArithmetic(queue, move);
+  flushOutput();
+  setOutputEncoding(Encoding::Gbk);
+  std::string line = testing::internal::GetCapturedStdout();
+  line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());  // of a CR LF
+  return line;
 }
 
 // The lines of the view as the record defines it, the status line ending with the
@@ -170,10 +171,9 @@ TEST(RingView, LongestViewFillsTheCapacity) {
     initSlotTexts(texts);
     for (int k = 0; k < 20; ++k) enQueueKept(queue, texts, Lowest);
     for (int k = 0; k < 10; ++k) deQueueKept(queue, texts);
-    char text[RingViewCapacity];
+    char text[RingViewSpace];
     EXPECT_EQ(formatKeptRing(queue, texts, text), RingViewCapacity);
   }
-  EXPECT_EQ(arithmeticOf(recordOf(99, 98), RingMove::Count).formulaSize, FormulaCapacity);
 }
 
 TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
@@ -220,6 +220,7 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
       {100, 97, 98, M::FullCheck, "  未满：(98 + 1) % 100 = 99，而 front 是 97"},
       {100, 42, 13, M::EmptyCheck, "  未空：rear 是 13，而 front 是 42"},
       {100, 97, 1, M::Count, "  个数：count = (1 - 97 + 100) % 100 = 4"},
+      {100, 99, 98, M::Count, "  个数：count = (98 - 99 + 100) % 100 = 99"},
       {2, 0, 1, M::Count, "  个数：count = (1 - 0 + 2) % 2 = 1"},
       {2, 1, 1, M::Count, "  个数：count = (1 - 1 + 2) % 2 = 0"},
   };

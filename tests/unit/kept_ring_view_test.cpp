@@ -1,36 +1,55 @@
-// The ring view copied from the slots' kept cells against the one
-// the record alone defines (reference_ring_view.h): on random walks of inserts and removals across
-// the wrap, in rings either side of where wide cells give way to orders of magnitude, the two are
-// byte for byte the same after every step.
+// The ring view copied from the slots' kept cells against the one the record alone
+// defines (reference_ring_view.h): on random walks of inserts and removals across the
+// wrap, in rings either side of where wide cells give way to orders of magnitude, with
+// values of every width, the two are byte for byte the same after every step; and the
+// view as the program writes it, in every encoding and wherever the output's buffer
+// stands, is the same view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 
+#include "encoding.h"
+#include "gbk_table.h"
 #include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "slot_texts.h"
 #include "sq_queue.h"
+#include "stream_io.h"
 
 namespace {
 
-// A value that fits a narrow cell most of the time, else one of any width, a limit now
-// and then, so that the view keeps switching between its layouts.
+// A value that fits a narrow cell half the time, else one of 1 to 10 digits and either
+// sign, a limit now and then, so that the view keeps switching between its layouts and
+// shows every order of magnitude.
 datatype randomValue(std::mt19937& random) {
   static constexpr datatype edges[] = {-99, 999, -100, 1000, 0, INT32_MIN, INT32_MAX, 100, -10};
   switch (random() % 4) {
     case 0: return edges[random() % (sizeof edges / sizeof edges[0])];
-    case 1: return static_cast<datatype>(random());
+    case 1: {
+      std::int64_t low = 1;  // the least value of as many digits
+      for (int digits = std::uniform_int_distribution<int>(1, 10)(random); digits > 1; --digits) {
+        low *= 10;
+      }
+      const std::int64_t value =
+          std::uniform_int_distribution<std::int64_t>(low, 10 * low - 1)(random);
+      return static_cast<datatype>(
+          std::clamp<std::int64_t>(random() % 2 == 0 ? value : -value, INT32_MIN, INT32_MAX));
+    }
     default: return std::uniform_int_distribution<datatype>(-99, 999)(random);
   }
 }
 
-// The program's view, in the ring of ringSize() slots.
+// The program's rows and status line, in the ring of ringSize() slots.
 std::string keptView(const SqQueue& queue, const SlotTexts& texts) {
   char text[RingViewSpace];
-  return std::string(text, formatKeptRing(queue, texts, text));
+  const std::size_t size = formatKeptRing(queue, texts, text);
+  EXPECT_LE(size, RingViewCapacity);
+  return std::string(text, size);
 }
 
 void walk(std::int32_t slots, unsigned seed) {
@@ -61,7 +80,7 @@ void walk(std::int32_t slots, unsigned seed) {
 }
 
 TEST(KeptRingView, MatchesTheRecordsOnRandomWalksAcrossTheWrap) {
-  for (const std::int32_t slots : {2, 3, 5, 11, 55, 56, 100}) walk(slots, 7100 + slots);
+  for (const std::int32_t slots : {2, 3, 5, 11, 54, 55, 56, 100}) walk(slots, 7100 + slots);
 }
 
 // The widest values, and a full ring of them, where the view is costliest.
@@ -79,6 +98,112 @@ TEST(KeptRingView, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
     deQueueKept(queue, texts);
     enQueueKept(queue, texts, INT32_MAX);  // into the slot before front: the ring wraps
     EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
+  }
+}
+
+// ---- the view as it is written ------------------------------------------------------
+
+// Appends the character c as UTF-8; the texts use the Basic Multilingual Plane only.
+void appendUtf8(std::string& utf8, char32_t c) {
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += static_cast<char>(0xC0 | c >> 6U);
+    utf8 += static_cast<char>(0x80 | (c & 0x3FU));
+  } else {
+    utf8 += static_cast<char>(0xE0 | c >> 12U);
+    utf8 += static_cast<char>(0x80 | (c >> 6U & 0x3FU));
+    utf8 += static_cast<char>(0x80 | (c & 0x3FU));
+  }
+}
+
+// The characters of output in encoding as UTF-8, each line end a "\n": GBK decoded by
+// the table the texts were encoded with, UTF-16 unit by unit.
+std::string utf8Of(const std::string& bytes, Encoding encoding) {
+  std::string utf8;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    char32_t c = byte;
+    if (encoding == Encoding::Utf16) {
+      c = byte | static_cast<char32_t>(static_cast<unsigned char>(bytes[++i])) << 8U;
+    } else if (encoding == Encoding::Gbk && byte >= 0x80) {
+      const unsigned code = byte << 8U | static_cast<unsigned char>(bytes[++i]);
+      for (const GbkEntry& entry : GbkTable) {
+        if (entry.code == code) c = entry.unicode;
+      }
+    }
+    if (LineEndIsCrLf && c == '\r') continue;  // each CR LF is the program's "\n"
+    if (encoding == Encoding::Utf8) {
+      utf8 += bytes[i];
+    } else {
+      appendUtf8(utf8, c);
+    }
+  }
+  return utf8;
+}
+
+// What write writes to standard output in encoding, as UTF-8, after used bytes of
+// output that fill the buffer as far: characters of ASCII, of which UTF-16 takes two
+// bytes each.
+template <typename Write>
+std::string writtenIn(Encoding encoding, std::size_t used, const Write& write) {
+  setOutputEncoding(encoding);
+  const std::size_t filler = encoding == Encoding::Utf16 ? used / 2 : used;
+  testing::internal::CaptureStdout();
+  for (std::size_t left = filler; left > 0;) {
+    const std::size_t count = left < AsciiSpaceMost ? left : AsciiSpaceMost;
+    char* const space = asciiSpace(count);
+    std::memset(space, 'x', count);
+    takeAsciiTo(space + count);
+    left -= count;
+  }
+  write();
+  flushOutput();
+  const std::string written = testing::internal::GetCapturedStdout();
+  setOutputEncoding(Encoding::Gbk);
+  return utf8Of(written, encoding).substr(filler);
+}
+
+// The view as showKeptRing writes it is the kept one, then the arithmetic, in every
+// encoding: in an empty buffer, in the room left at the buffer's end when it just fits
+// and when it does not, and after a full buffer.
+TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
+  const Encoding encodings[] = {Encoding::Gbk, Encoding::Utf8,
+#ifndef _WIN32  // UTF-16 goes to consoles only there
+                                Encoding::Utf16
+#endif
+  };
+  const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
+                            RingMove::EmptyCheck, RingMove::Count};
+  for (const std::int32_t slots : {5, 100}) {
+    SCOPED_TRACE(slots);
+    const RingSizeForTest ring(slots);
+    SqQueue queue{};
+    InitQueue(queue);
+    SlotTexts texts;
+    initSlotTexts(texts);
+    for (int k = 0; k < slots - 1; ++k) enQueueKept(queue, texts, k % 3 == 0 ? -k : 1000 * k);
+    for (int k = 0; k < slots / 2; ++k) deQueueKept(queue, texts);
+    enQueueKept(queue, texts, INT32_MIN);  // the ring wraps
+    for (const Encoding encoding : encodings) {
+      SCOPED_TRACE(static_cast<int>(encoding));
+      setOutputEncoding(encoding);
+      const std::size_t rows = asciiGrowth() * RingViewSpace;  // the room the rows take
+      const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
+      for (const RingMove move : moves) {
+        SCOPED_TRACE(static_cast<int>(move));
+        const std::string arithmetic =
+            writtenIn(encoding, 0, [&] { writeRingArithmetic(queue, move); });
+        EXPECT_EQ(arithmetic,
+                  writtenIn(Encoding::Utf8, 0, [&] { writeRingArithmetic(queue, move); }));
+        for (const std::size_t used : {std::size_t{0}, OutputBufferBytes - rows,
+                                       OutputBufferBytes - rows + unit, OutputBufferBytes}) {
+          EXPECT_EQ(writtenIn(encoding, used, [&] { showKeptRing(queue, texts, move); }),
+                    referenceRing(queue, slots) + arithmetic)
+              << "after " << used << " bytes";
+        }
+      }
+    }
   }
 }
 

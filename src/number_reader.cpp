@@ -7,7 +7,7 @@
 // ---- the buffer ---------------------------------------------------------------------
 
 InputBuffer& standardInput() {
-  static InputBuffer in{0, 0, 0, false, 0, {}, {}};
+  static InputBuffer in{0, 0, 0, false, 0, false, {}, {}};
   return in;
 }
 
@@ -35,6 +35,14 @@ static bool refillOtherwise(InputBuffer& in, long count) {
   }
 }
 
+// Where a Ctrl+Z ends the input, ends it at the first one in the buffer, if any.
+static void endAtCtrlZ(InputBuffer& in) {
+  const std::size_t kept = in.next + beforeCtrlZ(in.bytes + in.next, in.end - in.next);
+  if (kept == in.end) return;
+  setEnd(in, kept);
+  in.ended = true;
+}
+
 // Refills the empty buffer; returns false, for good, once the input has ended.
 static bool refill(InputBuffer& in) {
   if (in.ended) return false;
@@ -43,7 +51,8 @@ static bool refill(InputBuffer& in) {
   if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillOtherwise(in, count);
   in.next = 0;
   setEnd(in, static_cast<std::size_t>(count));
-  return true;
+  if (in.endsAtCtrlZ) endAtCtrlZ(in);
+  return in.end > 0;
 }
 
 // Returns the next byte without taking it, or -1 once the input has ended.
@@ -184,11 +193,8 @@ void skipByteOrderMark(InputBuffer& in) {
   const int firstRead = beginFirstRead(in.fd);
   if (peekByte(in) >= 0) completeMark(in);
   const InputOrder order = orderOfMark(in.bytes + in.next, in.end - in.next);
-  if (endFirstRead(in.fd, firstRead, order != InputOrder::Bytes)) {
-    bool atCtrlZ = false;
-    setEnd(in, in.next + asTextModeGives(in.bytes + in.next, in.end - in.next, atCtrlZ));
-    in.ended = in.ended || atCtrlZ;
-  }
+  in.endsAtCtrlZ = endFirstRead(firstRead, order != InputOrder::Bytes);
+  if (in.endsAtCtrlZ) endAtCtrlZ(in);
   if (order != InputOrder::Bytes) {
     in.utf16.order = order;
     in.next += 2;

@@ -41,6 +41,7 @@ struct InputBuffer {
   std::size_t end;                                 // index in bytes one past the last byte read
   bool ended;                                      // the descriptor reported the end or an error
   int error;                                       // the error number of a failed read; 0 if none
+  bool endsAtCtrlZ;                                // a Ctrl+Z ends the input, as text mode has it
   Utf16Decoder utf16{};                            // UTF-16 input after its mark; else bytes
   char bytes[InputBufferBytes + InputSlackBytes];  // bytes read ahead from fd, then the NUL
 };

@@ -16,9 +16,9 @@
 SystemCalls systemCalls{&_read, &WriteFile, &WriteConsoleW};
 
 long readInput(int fd, char* to, std::size_t room, int& error) {
-  // Standard input is in text mode, but for the first read of a file or pipe and a
-  // UTF-16 session (utf16_input.h): each CR LF arrives as a single "\n", and a Ctrl+Z
-  // (0x1A) ends the input, as Windows programs have always read it.
+  // A console is read in its own mode, text mode, as Windows programs have always read
+  // it; a file or a pipe in binary mode, the reader keeping its end at a Ctrl+Z
+  // (utf16_input.h).
   const unsigned chunk = room > 0x40000000 ? 0x40000000U : static_cast<unsigned>(room);
   const int count = systemCalls.read(fd, to, chunk);
   if (count < 0) error = errno;

@@ -1,5 +1,7 @@
 #include "utf16_input.h"
 
+#include <cstring>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -60,20 +62,10 @@ std::size_t finishUtf16(Utf16Decoder& decoder, char* bytes) {
   return 1;
 }
 
-std::size_t asTextModeGives(char* bytes, std::size_t count, bool& atCtrlZ) {
-  atCtrlZ = false;
-  std::size_t to = 0;
-  for (std::size_t from = 0; from < count; ++from) {
-    if (bytes[from] == '\x1A') {
-      atCtrlZ = true;
-      break;
-    }
-    // Of a CR LF only the LF stays; a CR at the end of the read stays a CR, and reads
-    // as the LF after it would.
-    if (bytes[from] == '\r' && from + 1 < count && bytes[from + 1] == '\n') continue;
-    bytes[to++] = bytes[from];
-  }
-  return to;
+std::size_t beforeCtrlZ(const char* bytes, std::size_t count) {
+  const void* const ctrlZ = std::memchr(bytes, 0x1A, count);
+  return ctrlZ != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes)
+                          : count;
 }
 
 #ifdef _WIN32
@@ -85,10 +77,8 @@ int beginFirstRead(int fd) {
   return _setmode(fd, _O_BINARY);
 }
 
-bool endFirstRead(int fd, int state, bool utf16) {
-  if (state < 0 || utf16) return false;  // UTF-16 stays binary: its units are no bytes
-  _setmode(fd, state);
-  return (state & _O_TEXT) != 0;
+bool endFirstRead(int state, bool utf16) {
+  return state >= 0 && !utf16 && (state & _O_TEXT) != 0;  // UTF-16's units are no bytes
 }
 
 #else
@@ -98,7 +88,7 @@ int beginFirstRead(int /*fd*/) {
   return 0;
 }
 
-bool endFirstRead(int /*fd*/, int /*state*/, bool /*utf16*/) {
+bool endFirstRead(int /*state*/, bool /*utf16*/) {
   return false;
 }
 

@@ -5,10 +5,11 @@
 // pair included, becomes one byte 0x80, which neither starts nor continues a number
 // and is no line end, so it reads as invalid input like any other.
 //
-// Also here: the first read of standard input on Windows, which is made in binary
+// Also here: standard input's mode on Windows. A file or a pipe is read in binary
 // mode, so that the runtime's text mode cannot take the bytes of a UTF-16 unit for a
-// CR LF or a Ctrl+Z; input that is not UTF-16 gets text mode back at once, and the
-// bytes of that first read are given as text mode would have given them.
+// CR LF or a Ctrl+Z, nor spend a step on every byte. Of what text mode does, the
+// reader keeps the one rule that matters to it, the end at a Ctrl+Z, itself; a CR LF
+// needs nothing, as the reader takes a CR, like a LF, for white space and a line end.
 #ifndef SQQUEUE_UTF16_INPUT_H
 #define SQQUEUE_UTF16_INPUT_H
 
@@ -44,18 +45,18 @@ std::size_t decodeUtf16(Utf16Decoder& decoder, char* bytes, std::size_t count);
 // Writes it to bytes[0] and returns 1, or returns 0 when nothing was left.
 std::size_t finishUtf16(Utf16Decoder& decoder, char* bytes);
 
-// What the C runtime's text mode does to the bytes of a file or a pipe, in place: CR
-// LF becomes LF, and a Ctrl+Z (0x1A) ends the input, which atCtrlZ then tells; the
-// bytes from it on are dropped. Returns how many bytes are left.
-std::size_t asTextModeGives(char* bytes, std::size_t count, bool& atCtrlZ);
+// How many of the count bytes at bytes come before the first Ctrl+Z (0x1A), with which
+// text mode ends a file or a pipe: count when none is there.
+std::size_t beforeCtrlZ(const char* bytes, std::size_t count);
 
-// Windows: puts the descriptor in binary mode for the first read, unless it is a
-// console or another character device, which keeps its mode; returns what
-// endFirstRead needs to know. Elsewhere does nothing.
+// Windows: puts the descriptor in binary mode, unless it is a console or another
+// character device, which keeps its mode; returns what endFirstRead needs to know.
+// Elsewhere does nothing.
 int beginFirstRead(int fd);
 
-// Windows: after the first read, gives input that is not UTF-16 its mode back and
-// returns whether the bytes of that read need asTextModeGives. Elsewhere returns false.
-bool endFirstRead(int fd, int state, bool utf16);
+// Windows: after the first read, returns whether the descriptor was in text mode before
+// it and its input is not UTF-16: whether a Ctrl+Z ends it (beforeCtrlZ). It stays in
+// binary mode either way. Elsewhere returns false.
+bool endFirstRead(int state, bool utf16);
 
 #endif  // SQQUEUE_UTF16_INPUT_H

@@ -7,6 +7,7 @@ each must give the expected screen and end with status 0. And the byte 0x1A, whi
 ends a session on Windows and is invalid input elsewhere, in the first read and in a
 later one."""
 
+import os
 import subprocess
 import sys
 import tempfile
@@ -59,6 +60,26 @@ def feed(program, pieces):
         pass
 
 
+def run_after_reply(args, first, rest, reply):
+    """Runs the program on a pipe that gets first, then, once the program has written
+    reply (all of its output for first) and so waits for more, rest: a read of its
+    own, however long the program takes to start. Returns its exit status and output."""
+    wanted = len(harness.encode_output(args, reply))
+    with tempfile.TemporaryFile() as stdout:
+        program = harness.start(harness.command(args), stdin=subprocess.PIPE, stdout=stdout)
+        program.stdin.write(first)
+        program.stdin.flush()
+        deadline = time.monotonic() + harness.timeout(args) / 2
+        while os.fstat(stdout.fileno()).st_size < wanted and time.monotonic() < deadline:
+            if program.poll() is not None:
+                break
+            time.sleep(0.01)
+        feed(program, [rest])
+        status = harness.finish(program, harness.timeout(args))[0]
+        stdout.seek(0)
+        return status, stdout.read()
+
+
 def run(args, stdin, pieces=None):
     """Runs the program on stdin (a file, or a pipe fed the pieces); returns its exit
     status and its output, or raises harness.Timeout after ending it."""
@@ -108,8 +129,9 @@ def main():
     failures += check(args, "bytes, 0x1A in the first read", b"".join(with_ctrl_z),
                       ctrl_z_screen(args), split=False)
     try:
+        first_reply = MENU + "\n" + INSERT_PROMPT + INSERT_DONE + "\n" + MENU
         problems = harness.output_failures(args, ctrl_z_screen(args),
-                                           *run(args, subprocess.PIPE, with_ctrl_z))
+                                           *run_after_reply(args, *with_ctrl_z, first_reply))
     except harness.Timeout as error:
         problems = [str(error)]
     failures += harness.report("bytes, 0x1A in a later read", problems)

@@ -12,6 +12,7 @@ inline void resetReader(InputBuffer& in, int fd) {
   in.end = 0;
   in.ended = false;
   in.error = 0;
+  in.endsAtCtrlZ = false;
   in.utf16 = Utf16Decoder{};
   in.bytes[0] = '\0';
 }

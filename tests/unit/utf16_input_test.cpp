@@ -114,30 +114,21 @@ TEST(Utf16Input, TheMarkTellsTheOrder) {
   }
 }
 
-TEST(Utf16Input, TextModeTakesCrLfAsLfAndEndsAtCtrlZ) {
+TEST(Utf16Input, ByteInputEndsBeforeItsFirstCtrlZ) {
   const struct {
     std::string bytes;
-    std::string given;
-    bool atCtrlZ;
+    std::size_t before;
   } cases[] = {
-      {"1 42\r\n3\r\n", "1 42\n3\n", false},
-      {"a\rb\r", "a\rb\r", false},  // a CR alone, and one that ends the read
-      {"\r\r\n\n", "\r\n\n", false},
+      {"1 42\r\n3\r\n", 9},
       {"1\n\x1a"
-       "2\n",
-       "1\n", true},
-      {"\x1a", "", true},
-      {"\r\x1a\n", "\r", true},
-      {std::string("0\0\r\n", 4), std::string("0\0\n", 3), false},
-      {"", "", false},
+       "2\n\x1a",
+       2},
+      {"\x1a", 0},
+      {std::string("0\0\x1a", 3), 2},  // a NUL is input like any other byte
+      {"\xb6\x1a", 1},                 // a byte 0x1A ends it whatever stands before it
+      {"", 0},
   };
-  for (const auto& c : cases) {
-    std::string bytes = c.bytes;
-    bool atCtrlZ = !c.atCtrlZ;
-    const std::size_t size = asTextModeGives(&bytes[0], bytes.size(), atCtrlZ);
-    EXPECT_EQ(bytes.substr(0, size), c.given);
-    EXPECT_EQ(atCtrlZ, c.atCtrlZ);
-  }
+  for (const auto& c : cases) EXPECT_EQ(beforeCtrlZ(c.bytes.data(), c.bytes.size()), c.before);
 }
 
 #ifndef _WIN32

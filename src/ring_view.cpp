@@ -73,7 +73,7 @@ static char* putCells(const Cell* cells, const SqQueue& queue, char* out) {
 
 std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out) {
   char* const end = texts.wideKept && texts.wideValues > 0 ? putCells(texts.wideCell, queue, out)
-                                                           : putCells(texts.shortForm, queue, out);
+                                                           : putCells(texts.narrowCell, queue, out);
   return static_cast<std::size_t>(putStatus(end, queue) - out);
 }
 

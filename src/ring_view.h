@@ -38,7 +38,7 @@ constexpr std::int32_t RingRowsMost = ScreenRows - (1 + 1 + 1 + 1 + 9);
 // WideColumns cells to a row, wide cells in rings of at most WideSlotsMost slots.
 static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
 static_assert(WideSlotsMost == RingRowsMost * WideColumns, "wide cells while their rows fit");
-static_assert(NarrowColumns * sizeof(ShortForm) == RingRowWidth + 1 &&
+static_assert(NarrowColumns * sizeof(NarrowCell) == RingRowWidth + 1 &&
                   WideColumns * sizeof(WideCell) == RingRowWidth + 1,
               "every full row is 79 columns and its line end");
 
@@ -46,8 +46,8 @@ static_assert(NarrowColumns * sizeof(ShortForm) == RingRowWidth + 1 &&
 // its bar or line end) or WideSlotsMost wide ones (16 bytes), and
 // "[RING] front=99 rear=99 count=99".
 constexpr std::size_t RingViewCapacity =
-    (MaxSize * sizeof(ShortForm) > WideSlotsMost * sizeof(WideCell)
-         ? MaxSize * sizeof(ShortForm)
+    (MaxSize * sizeof(NarrowCell) > WideSlotsMost * sizeof(WideCell)
+         ? MaxSize * sizeof(NarrowCell)
          : WideSlotsMost * sizeof(WideCell)) +
     (sizeof("[RING] front=99 rear=99 count=99") - 1);
 

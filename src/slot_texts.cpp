@@ -41,7 +41,7 @@ constexpr FreeCells<Cell> freeCells() {
   return free;
 }
 
-static constexpr auto NarrowFree = freeCells<ShortForm, NarrowColumns>();
+static constexpr auto NarrowFree = freeCells<NarrowCell, NarrowColumns>();
 static constexpr auto WideFree = freeCells<WideCell, WideColumns>();
 
 // A free slot's element mark and value, as its cells show them after the position mark.
@@ -62,7 +62,7 @@ static void putRightAligned(char* to, const SlotText& text) {
 // The narrow cell's element mark and value, held: a value of up to 3 characters
 // right-aligned behind blanks; a wider one as its first character (its sign or its
 // first digit), 'e' and the count of its digits less one.
-static void holdNarrow(ShortForm& cell, const SlotText& text) {
+static void holdNarrow(NarrowCell& cell, const SlotText& text) {
   cell.chars[3] = '*';
   if (!isWide(text)) {
     putRightAligned<NarrowValueChars>(cell.chars + 4, text);
@@ -83,8 +83,8 @@ void initSlotTexts(SlotTexts& texts, bool forView) {
   if (!forView) return;
   std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
   const auto last = static_cast<std::size_t>(ringSize() - 1);
-  std::copy(NarrowFree.cells, NarrowFree.cells + MaxSize, texts.shortForm);
-  texts.shortForm[last].chars[sizeof(ShortForm) - 1] = '\n';  // the ring's last cell
+  std::copy(NarrowFree.cells, NarrowFree.cells + MaxSize, texts.narrowCell);
+  texts.narrowCell[last].chars[sizeof(NarrowCell) - 1] = '\n';  // the ring's last cell
   if (texts.wideKept) {
     std::copy(WideFree.cells, WideFree.cells + WideSlotsMost, texts.wideCell);
     texts.wideCell[last].chars[sizeof(WideCell) - 1] = '\n';
@@ -101,7 +101,7 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
   SlotText& text = texts.slot[slot];
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
-  holdNarrow(texts.shortForm[slot], text);
+  holdNarrow(texts.narrowCell[slot], text);
   if (texts.wideKept) {
     char* const cell = texts.wideCell[slot].chars;
     cell[3] = '*';
@@ -113,7 +113,7 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
 void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
   texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
   texts.slot[slot] = ZeroText;
-  std::memcpy(texts.shortForm[slot].chars + 3, NarrowFreeValue, sizeof NarrowFreeValue - 1);
+  std::memcpy(texts.narrowCell[slot].chars + 3, NarrowFreeValue, sizeof NarrowFreeValue - 1);
   if (texts.wideKept) {
     std::memcpy(texts.wideCell[slot].chars + 3, WideFreeValue, sizeof WideFreeValue - 1);
   }

@@ -45,7 +45,7 @@ constexpr std::int32_t WideSlotsMost = 55;  // the most slots that may show wide
 // A slot's narrow cell: 3 characters of value, the value right-aligned when it fits,
 // else its short form, its order of magnitude ("5e3" for 5000 to 5999, "-e4" for
 // -10000 to -99999).
-struct ShortForm {
+struct NarrowCell {
   char chars[4 + NarrowValueChars + 1];
 };
 
@@ -63,16 +63,16 @@ constexpr std::size_t RunBytes = 8192;
 static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
               "a move is rare");
 
-// slot, shortForm, wideCell and wideValues serve the ring view alone, and are kept only
+// slot, narrowCell, wideCell and wideValues serve the ring view alone, and are kept only
 // forView. Then for each slot of the ring of ringSize() slots, slot holds its value's
-// text and shortForm its narrow cell, and wideCell its wide cell where wideKept.
+// text and narrowCell its narrow cell, and wideCell its wide cell where wideKept.
 struct SlotTexts {
   std::size_t first;                     // where the oldest element's text begins in run
   std::size_t end;                       // one past the newest element's ", "; first when empty
   std::uint8_t length[MaxSize];          // each occupied slot's bytes in run, its ", " included
   char run[RunBytes + NumberCopyBytes];  // the texts; then room for a copy past the last
   SlotText slot[MaxSize];                // the text of each slot of the record, by index
-  ShortForm shortForm[MaxSize];          // the narrow cell of each slot, by index
+  NarrowCell narrowCell[MaxSize];        // the narrow cell of each slot, by index
   WideCell wideCell[WideSlotsMost];      // the wide cell of each slot, by index, if wideKept
   std::int32_t wideValues;               // occupied slots whose value takes more than 3 characters
   bool forView;                          // whether the view's texts and cells are kept

@@ -1,6 +1,6 @@
 // The digits the reader gives with a number read whole, and the element texts copied
 // from them: the canonical text whatever the sign and the leading zeros, the same as a
-// formatted one, short form and all. And the NUL after the bytes read, which stops the
+// formatted one, narrow cell and all. And the NUL after the bytes read, which stops the
 // reader's loops before the stale bytes beyond them, after every kind of read.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ TEST(ReadDigits, AreTheCanonicalTextAndKeepTheSameSlotAsFormatting) {
     EXPECT_EQ(fromDigits.slot[0].length, fromValue.slot[0].length);
     EXPECT_EQ(std::string(fromDigits.slot[0].chars, fromDigits.slot[0].length),
               std::string(fromValue.slot[0].chars, fromValue.slot[0].length));
-    EXPECT_EQ(std::memcmp(&fromDigits.shortForm[0], &fromValue.shortForm[0], sizeof(ShortForm)), 0);
+    EXPECT_EQ(std::memcmp(&fromDigits.narrowCell[0], &fromValue.narrowCell[0], sizeof(NarrowCell)),
+              0);
     EXPECT_EQ(fromDigits.wideValues, fromValue.wideValues);
     EXPECT_EQ(std::memcmp(&copied, &formatted, sizeof copied), 0);
   }

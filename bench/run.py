@@ -25,7 +25,7 @@ For each build, and the floor beside it:
     of them alike: the least and the median of the rounds, reported, not checked.
 With --windows-program, the Windows build's user CPU time per pass under Wine:
 2,000,000 passes of the benchmark session from a file to a file, less a session that
-ends at once, the median of the rounds, beside the first build's measured the same way
+ends at once, the least of the rounds, beside the first build's measured the same way
 natively. The time is the program's own process's, from its resource usage when it
 is reaped (os.wait4); the wineserver's is not the program's. A run that Wine itself
 fails (it cannot start the program, its client loses the server: "wine client error")
@@ -50,15 +50,15 @@ CI's bench stage builds and runs (the builds in directories of their own):
                  [--wine-passes 2000000] [--wine-rounds 7] [--check]
 
 Each build is named by its directory. With --check it exits 1 when any program's
-bytes differ, and unless in every build: a pass costs at most 2.4 times the floor's on
-both sessions, and at most 1.25 times the cheapest build's; a pass with --show-ring at
-most 6.5 times the floor's; a listed element at most 7 instructions and a full view of
-the widest values at most 1,600; start-up is within 15% of the puts program's, peak
+bytes differ, and unless in every build: a pass costs at most 1.9 times the floor's on
+both sessions, and at most 1.10 times the cheapest build's; a pass with --show-ring at
+most 2.05 times the floor's; a listed element at most 2 instructions and a full view of
+the widest values at most 400; start-up is within 15% of the puts program's, peak
 memory within 1 MiB of it, and no heap memory is taken; and the Windows build's user
-CPU per pass under Wine is at most 4 times the first build's natively. These limits
+CPU per pass under Wine is at most 1.5 times the first build's natively. These limits
 keep every build from getting dearer than it is; the table shows beside them, in
-parentheses, where the program is to get to: 1.30 and 1.10 times, 2.5 times, 1,043,
-and 1.5 times.
+parentheses, where the program is to get to: a pass within 1.30 times the floor's is
+not reached yet, and the rest (1.10 times, 2.5 times, 1,043, 1.5 times) are.
 It needs valgrind, GNU time (Debian's time) and a C compiler, and Wine for the Windows
 build."""
 
@@ -77,13 +77,15 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
 # What every build must not exceed, which --check holds: no build may get dearer than
-# it is. Each stands a few per cent above the dearest build's last figure.
-FLOOR_LIMIT = 2.4  # a pass, times the floor's, on each session
-BUILDS_LIMIT = 1.25  # a pass, times the cheapest build's, on each session
-RING_LIMIT = 6.5  # a pass with --show-ring, times the floor's
-ELEMENT_LIMIT, VIEW_LIMIT = 7, 1600  # instructions
-WINE_LIMIT = 4  # user CPU per pass under Wine, times the first build's natively
-# Where the program is to get to: reported beside each figure, not yet held.
+# it is. Each stands a few per cent above the dearest build's last figure, or at the
+# aim where the program has reached it.
+FLOOR_LIMIT = 1.9  # a pass, times the floor's, on each session
+BUILDS_LIMIT = 1.10  # a pass, times the cheapest build's, on each session
+RING_LIMIT = 2.05  # a pass with --show-ring, times the floor's
+ELEMENT_LIMIT, VIEW_LIMIT = 2, 400  # instructions
+WINE_LIMIT = 1.5  # user CPU per pass under Wine, times the first build's natively
+# Where the program is to get to, reported beside each figure: of these only a pass
+# within 1.30 times the floor's is not reached yet.
 FLOOR_AIM, BUILDS_AIM, RING_AIM, VIEW_AIM, WINE_AIM = 1.30, 1.10, 2.5, 1043, 1.5
 WALL_MARK = 1.3  # times the floor's median: reported beside the wall time, not checked
 STARTUP_MARGIN = 1.15
@@ -333,7 +335,8 @@ def wall_times(bench, rounds):
 def cpu_per_pass(bench, passes, rounds):
     """The user CPU seconds per pass of the first build, natively, and of the Windows
     build under Wine: passes of the benchmark session from a file to a file, less a
-    session that ends at once, the runs in turn each round; the median of the rounds.
+    session that ends at once, the runs in turn each round; the least of the rounds, as
+    whatever else the machine does can only add to a run's time.
     Each run's output is compared with the first build's (CR LF under Wine)."""
     session, empty = bench.session(passes, "benchmark"), bench.file("quit.txt", "0\n")
     bench.compare(session)
@@ -354,7 +357,7 @@ def cpu_per_pass(bench, passes, rounds):
                         f"status {output.status}; {native.name}: {expected[path].size:,} "
                         f"bytes (LF), status {expected[path].status}")
             per_round[program.name].append((seconds[session] - seconds[empty]) / passes)
-    return {name: statistics.median(values) for name, values in per_round.items()}
+    return {name: min(values) for name, values in per_round.items()}
 
 
 def heap_allocations(program, stdin_path):

@@ -171,9 +171,10 @@ constexpr std::uint64_t digitValue(char digit) {
 }
 
 // Most numbers are read here, inline: white space, perhaps a '-', one to ten digits
-// that do not begin with 0, and the byte that ends them, all in the buffer already.
-// The first eight digits are one step, a ninth and a tenth one each, and the range is
-// one comparison. Everything else goes to readInBufferOtherwise, from its first byte.
+// that do not begin with 0, and the white space that ends them, all in the buffer
+// already (the NUL after the bytes read is no white space). The first eight digits are
+// one step, a ninth and a tenth one each, and the range is one comparison. Everything
+// else goes to readInBufferOtherwise, from its first byte.
 inline Read readInBuffer(InputBuffer& in, NumberText& text) {
   const char* p = in.bytes + in.next;
   while (isSpace(*p)) ++p;  // the NUL after the bytes read stops it
@@ -187,11 +188,9 @@ inline Read readInBuffer(InputBuffer& in, NumberText& text) {
     magnitude = magnitude * 10 + digitValue(*p++);
     if (isDigit(*p)) magnitude = magnitude * 10 + digitValue(*p++);
   }
-  if (isDigit(*p) || p == in.bytes + in.end || magnitude > limitOf(negative)) {
-    return readInBufferOtherwise(in, sign, text);
-  }
+  if (!isSpace(*p) || magnitude > limitOf(negative)) return readInBufferOtherwise(in, sign, text);
   text = NumberText{significant, static_cast<std::size_t>(p - significant)};
-  takeThrough(in, p);
+  in.next = static_cast<std::size_t>(p + 1 - in.bytes);  // the blank taken too
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 

@@ -125,7 +125,7 @@ inline void writeTextIn() {
   constexpr auto form = static_cast<std::size_t>(E);
   constexpr std::size_t count = T.size[form];
   static_assert(count <= OutputBufferBytes, "every text fits the buffer");
-  if (outputBuffer.used + count > sizeof outputBuffer.bytes) {  // used is at most the size
+  if (outputBuffer.used > sizeof outputBuffer.bytes - count) {  // a constant to compare with
     stream_io_detail::appendBytes(T.bytes[form], count);
   } else {
     stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);

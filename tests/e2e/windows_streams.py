@@ -306,7 +306,9 @@ def pane_script(args, cases, folder):
             command = f"{command} | cat > {out}; s=${{PIPESTATUS[0]}}"
         else:
             command += "; s=$?"
-        lines.append(f"printf '\\n<<{i}>>\\n'; {command}; printf '<<{i}:%s>>\\n' $s")
+        # Wine's console host draws what a program wrote in its own time, which may be
+        # after the program has ended: a moment's wait keeps it before the end marker.
+        lines.append(f"printf '\\n<<{i}>>\\n'; {command}; sleep 0.2; printf '<<{i}:%s>>\\n' $s")
     return "\n".join(lines) + "\n"
 
 

@@ -118,7 +118,7 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
        "7"},
   };
   for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.input.size() > 40 ? c.input.substr(0, 40) + "..." : c.input);
+    SCOPED_TRACE(c.input.substr(0, 40));  // a long input by its first bytes
     FileInput input;
     openInput(input, c.input);
     std::int32_t value = Untouched;

@@ -26,8 +26,9 @@ For each build, and the floor beside it:
 With --windows-program, the Windows build's user CPU time per pass under Wine:
 2,000,000 passes of the benchmark session from a file to a file, less a session that
 ends at once, beside the first build's measured the same way natively, the runs in turn
-each round: the median of the rounds' ratios. The time is the program's own process's, from its resource usage when it
-is reaped (os.wait4); the wineserver's is not the program's. A run that Wine itself
+each round: the ratio of the two medians. The time is the program's own process's,
+from its resource usage when it is reaped (os.wait4); the wineserver's is not the
+program's. A run that Wine itself
 fails (it cannot start the program, its client loses the server: "wine client error")
 is tried again, up to 3 times; a failure of the program's own fails at once. Wine runs
 in a prefix of the benchmark's own beside the Windows program, started once.
@@ -339,9 +340,8 @@ def wall_times(bench, rounds):
 def cpu_per_pass(bench, passes, rounds):
     """The user CPU seconds per pass of the first build, natively, and of the Windows
     build under Wine: passes of the benchmark session from a file to a file, less a
-    session that ends at once, the runs in turn each round; the median of the rounds,
-    and the median of each round's ratio of the two, which a slow drift of the machine
-    (its clock, its load) moves least. Under "ratio".
+    session that ends at once, the runs in turn each round; the median of the rounds
+    for each, and under "ratio" the ratio of the two medians.
     Each run's output is compared with the first build's (CR LF under Wine)."""
     session, empty = bench.session(passes, "benchmark"), bench.file("quit.txt", "0\n")
     bench.compare(session)
@@ -363,8 +363,7 @@ def cpu_per_pass(bench, passes, rounds):
                         f"bytes (LF), status {expected[path].status}")
             per_round[program.name].append((seconds[session] - seconds[empty]) / passes)
     medians = {name: statistics.median(values) for name, values in per_round.items()}
-    ratios = [w / n for w, n in zip(per_round[windows.name], per_round[native.name]) if n > 0]
-    return {**medians, "ratio": statistics.median(ratios) if ratios else float("inf")}
+    return {**medians, "ratio": medians[windows.name] / medians[native.name]}
 
 
 def heap_allocations(program, stdin_path):
@@ -507,7 +506,7 @@ def print_table(bench, figures, yardsticks):
         native, windows = bench.builds[0], bench.windows
         print(f"user CPU ns per pass, from a file to a file: {native} {cpu[native] * 1e9:.1f}, "
               f"{windows} under Wine {cpu[windows] * 1e9:.1f}, "
-              f"{cpu['ratio']:.2f}x (the median round's)  limit {WINE_LIMIT:.2f}x "
+              f"{cpu['ratio']:.2f}x  limit {WINE_LIMIT:.2f}x "
               f"(aim {WINE_AIM:.2f}x)")
 
 

@@ -123,11 +123,11 @@ Read number_reader_detail::readAcrossRefills(InputBuffer& in) {
   return {ReadResult::Number, valueOf(negative, digits.value)};
 }
 
-// In one pass over the number's bytes, the NUL after the buffer's bytes stopping every
-// loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever they
-// are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge
-// the range. A number that reaches the buffer's end, or white space that does, is read
-// by readAcrossRefills, and so is everything while the buffer is empty.
+// Reads the number at p in one pass over its bytes, the NUL after the buffer's bytes
+// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever
+// they are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge the
+// range. A number that reaches the buffer's end, or white space that does, is read by
+// readAcrossRefills, and so is everything while the buffer is empty.
 Read number_reader_detail::readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text) {
   const char* const end = in.bytes + in.end;
   text.digits = nullptr;
@@ -162,7 +162,16 @@ Read number_reader_detail::readInBufferOtherwise(InputBuffer& in, const char* p,
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 
+// First, what a choice is in a file with CR LF line ends, whose CR the number before
+// took: the LF, one digit, and the white space after it, each byte read only when the
+// one before it is input.
 ReadResult number_reader_detail::readChoiceOtherwise(InputBuffer& in, std::int32_t& value) {
+  const char* const p = in.bytes + in.next;
+  if (p[0] == '\n' && isDigit(p[1]) && isSpace(p[2])) {
+    in.next += 3;
+    value = p[1] - '0';
+    return ReadResult::Number;
+  }
   NumberText unused;  // written before it is read, and not read here
   return readNumberText(in, value, unused);
 }
@@ -190,10 +199,10 @@ static void completeMark(InputBuffer& in) {
 }
 
 void skipByteOrderMark(InputBuffer& in) {
-  const int firstRead = beginFirstRead(in.fd);
+  const int modeBefore = readInBinaryMode(in.fd);
   if (peekByte(in) >= 0) completeMark(in);
   const InputOrder order = orderOfMark(in.bytes + in.next, in.end - in.next);
-  in.endsAtCtrlZ = endFirstRead(firstRead, order != InputOrder::Bytes);
+  in.endsAtCtrlZ = ctrlZEndsInput(modeBefore, order != InputOrder::Bytes);
   if (in.endsAtCtrlZ) endAtCtrlZ(in);
   if (order != InputOrder::Bytes) {
     in.utf16.order = order;

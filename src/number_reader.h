@@ -1,7 +1,8 @@
 // Reading one decimal integer at a time from a file descriptor, with the rules of a
 // scanf "%d" conversion: white space is skipped, an optional sign and decimal digits
-// follow, and the read stops before the first character that cannot continue the
-// number, which stays in the input for the next read.
+// follow, and the read stops at the first character that cannot continue the number.
+// That character stays for the next read, unless it is white space, which a number
+// takes with it: the next read would skip it anyway.
 //
 // The reader keeps its own buffer, so memory stays bounded whatever the input. Before
 // it asks the operating system for more bytes it flushes standard output, so that
@@ -39,7 +40,7 @@ struct InputBuffer {
   int fd;                                          // descriptor the bytes come from
   std::size_t next;                                // index in bytes of the next unread byte
   std::size_t end;                                 // index in bytes one past the last byte read
-  bool ended;                                      // the descriptor reported the end or an error
+  bool ended;                                      // the end, an error, or a Ctrl+Z (endsAtCtrlZ)
   int error;                                       // the error number of a failed read; 0 if none
   bool endsAtCtrlZ;                                // a Ctrl+Z ends the input, as text mode has it
   Utf16Decoder utf16{};                            // UTF-16 input after its mark; else bytes
@@ -141,8 +142,9 @@ constexpr std::uint64_t valueOfDigits(std::uint64_t word, unsigned count) {
 }
 
 // Takes the digits at p, 1 to 8, p being a digit, and sets magnitude to their value;
-// returns the byte after them. The eight bytes read lie in the buffer, its slack
-// included: the NUL after the bytes read stops the count before a stale byte counts.
+// returns the byte after the digits taken, which after eight may be a ninth digit. The eight bytes
+// read lie in the buffer, its slack included: the NUL after the bytes read stops the count before a
+// stale byte counts.
 static_assert(InputSlackBytes + 1 >= sizeof(std::uint64_t),
               "a word read at the end stays in the buffer");
 inline const char* takeEightDigits(const char* p, std::uint64_t& magnitude) {
@@ -161,8 +163,8 @@ inline void takeThrough(InputBuffer& in, const char* p) {
 
 // The read of a number from p, the first byte after the white space ahead, for every
 // number the common case below does not take: a '+', leading zeros, a zero, no digit,
-// more than ten digits, a value beyond 32 bits, a number that reaches the buffer's end.
-// Out of line, as it is rare.
+// more than ten digits, a value beyond 32 bits, a number ended by a byte that is no
+// white space, a number that reaches the buffer's end. Out of line, as it is rare.
 Read readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text);
 
 // The digit's value, the digit being '0' to '9'.

@@ -27,8 +27,8 @@ long readInput(int fd, char* to, std::size_t room, int& error);
 
 // ---- standard output ----------------------------------------------------------------
 
-// The bytes standard output's buffer holds, 64 KiB. Every text, and every run of ASCII
-// given to writeAscii at once, is smaller.
+// The bytes standard output's buffer holds, 64 KiB. Every text is smaller, and ASCII
+// goes in at most AsciiSpaceMost characters at once.
 constexpr std::size_t OutputBufferBytes = 65536;
 
 // The encoding of standard output. A Windows console always gets UTF-16, the
@@ -144,11 +144,12 @@ inline std::size_t asciiGrowth() {
 constexpr std::size_t AsciiSpaceMost = OutputBufferBytes / 4;
 
 // Where count characters of ASCII (digits, signs, punctuation, line ends) may be put
-// straight into the buffer, flushing first when their output would not fit what is
-// left; count is at most AsciiSpaceMost. They are appended once takeAsciiTo is given
-// their end: as they are, or converted in place to the encoding and the line ends,
-// for which they are put as far on as their growth needs, so that the conversion,
-// from the first character on, never writes over one it has yet to read.
+// straight into the buffer, flushing first when growth times count bytes would not fit
+// what is left, which may be sooner than their output needs; count is at most
+// AsciiSpaceMost. They are appended once takeAsciiTo is given their end, and nothing
+// else may be written before it: as they are, or converted in place to the encoding
+// and the line ends, for which they are put as far on as their growth needs, so that
+// the conversion, from the first character on, never writes over one it has yet to read.
 inline char* asciiSpace(std::size_t count) {
   const std::size_t growth = asciiGrowth();
   if (outputBuffer.used + growth * count > sizeof outputBuffer.bytes) flushOutput();

@@ -72,23 +72,23 @@ std::size_t beforeCtrlZ(const char* bytes, std::size_t count) {
 
 // A console keeps its mode: it cannot give a byte-order mark, and the runtime reads
 // it as it always has. -1 stands for a descriptor left alone; else the mode it had.
-int beginFirstRead(int fd) {
+int readInBinaryMode(int fd) {
   if (_isatty(fd) != 0) return -1;
   return _setmode(fd, _O_BINARY);
 }
 
-bool endFirstRead(int state, bool utf16) {
-  return state >= 0 && !utf16 && (state & _O_TEXT) != 0;  // UTF-16's units are no bytes
+bool ctrlZEndsInput(int modeBefore, bool utf16) {
+  return modeBefore >= 0 && !utf16 && (modeBefore & _O_TEXT) != 0;
 }
 
 #else
 
 // Unix reads bytes as they are: there is no mode to set.
-int beginFirstRead(int /*fd*/) {
+int readInBinaryMode(int /*fd*/) {
   return 0;
 }
 
-bool endFirstRead(int /*state*/, bool /*utf16*/) {
+bool ctrlZEndsInput(int /*modeBefore*/, bool /*utf16*/) {
   return false;
 }
 

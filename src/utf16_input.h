@@ -49,14 +49,14 @@ std::size_t finishUtf16(Utf16Decoder& decoder, char* bytes);
 // text mode ends a file or a pipe: count when none is there.
 std::size_t beforeCtrlZ(const char* bytes, std::size_t count);
 
-// Windows: puts the descriptor in binary mode, unless it is a console or another
-// character device, which keeps its mode; returns what endFirstRead needs to know.
-// Elsewhere does nothing.
-int beginFirstRead(int fd);
+// Windows: puts the descriptor in binary mode for good, unless it is a console or
+// another character device, which keeps its mode; returns the mode it had, for
+// ctrlZEndsInput. Elsewhere does nothing.
+int readInBinaryMode(int fd);
 
-// Windows: after the first read, returns whether the descriptor was in text mode before
-// it and its input is not UTF-16: whether a Ctrl+Z ends it (beforeCtrlZ). It stays in
-// binary mode either way. Elsewhere returns false.
-bool endFirstRead(int state, bool utf16);
+// Windows: whether a Ctrl+Z ends the input (beforeCtrlZ): the descriptor had text mode
+// before readInBinaryMode, modeBefore, and the first read found no UTF-16 mark, as
+// UTF-16's units are no bytes. Elsewhere false.
+bool ctrlZEndsInput(int modeBefore, bool utf16);
 
 #endif  // SQQUEUE_UTF16_INPUT_H

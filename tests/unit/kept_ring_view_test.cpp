@@ -143,20 +143,17 @@ std::string utf8Of(const std::string& bytes, Encoding encoding) {
 }
 
 // What write writes to standard output in encoding, as UTF-8, after used bytes of
-// output that fill the buffer as far: characters of ASCII, of which UTF-16 takes two
-// bytes each.
+// output that fill the buffer as far, put straight into it: the character 'x', of
+// which UTF-16 takes two bytes each.
 template <typename Write>
 std::string writtenIn(Encoding encoding, std::size_t used, const Write& write) {
   setOutputEncoding(encoding);
-  const std::size_t filler = encoding == Encoding::Utf16 ? used / 2 : used;
+  const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
+  const std::size_t filler = used / unit;
   testing::internal::CaptureStdout();
-  for (std::size_t left = filler; left > 0;) {
-    const std::size_t count = left < AsciiSpaceMost ? left : AsciiSpaceMost;
-    char* const space = asciiSpace(count);
-    std::memset(space, 'x', count);
-    takeAsciiTo(space + count);
-    left -= count;
-  }
+  for (std::size_t i = 0; i < filler * unit; ++i)
+    outputBuffer.bytes[i] = i % unit == 0 ? 'x' : '\0';
+  outputBuffer.used = filler * unit;
   write();
   flushOutput();
   const std::string written = testing::internal::GetCapturedStdout();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "fresh_reader.h"
 #include "number_reader.h"
@@ -77,7 +78,9 @@ TEST(NumberReader, ReadsOneNumberAndLeavesTheRest) {
       {"0x10", R::Number, 0, "x10"},
       {"12,34", R::Number, 12, ",34"},
       {"1 42\n", R::Number, 1, "42\n"},
-      {"7\r\n8", R::Number, 7, "\n8"},  // one blank only
+      {"7\r\n8", R::Number, 7, "\n8"},    // one blank only
+      {"\n8\r\n9", R::Number, 8, "\n9"},  // what the LF of a CR LF leaves
+      {"\n8x", R::Number, 8, "x"},
       {"-2147483648", R::Number, -2147483647 - 1, ""},
       {"2147483647", R::Number, 2147483647, ""},
       {"-0000000000000002147483648 ", R::Number, -2147483647 - 1, ""},
@@ -242,6 +245,39 @@ TEST(NumberReader, DiscardLooksOnlyAtTheBytesRead) {
   ASSERT_EQ(readNumber(input.in, value), ReadResult::Number);
   EXPECT_EQ(value, 7);
   closePieces(input);
+}
+
+// Where a Ctrl+Z ends the input (Windows files and pipes), one in a later read ends it
+// there, in the middle of a number too, and nothing after it is read.
+TEST(NumberReader, ACtrlZInALaterReadEndsTheInput) {
+  const struct {
+    std::initializer_list<std::string> pieces;
+    std::vector<std::int32_t> numbers;
+  } cases[] = {
+      {{"1 4",
+        "2\x1a"
+        "5\r\n"},
+       {1, 42}},
+      {{"1 4\r\n",
+        "\x1a"
+        "3\r\n"},
+       {1, 4}},
+      {{"7\n", "8\n", "9\x1a\x1a"}, {7, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    PieceInput input;
+    openPieces(input, c.pieces);
+    skipByteOrderMark(input.in);
+    input.in.endsAtCtrlZ = true;  // as on Windows, for a file or a pipe
+    std::vector<std::int32_t> numbers;
+    std::int32_t value = 0;
+    while (numbers.size() < 10 && readNumber(input.in, value) == ReadResult::Number) {
+      numbers.push_back(value);
+    }
+    EXPECT_EQ(numbers, c.numbers);
+    EXPECT_TRUE(input.in.ended);
+    closePieces(input);
+  }
 }
 
 TEST(NumberReader, ReadsNothingOnceTheInputHasEnded) {

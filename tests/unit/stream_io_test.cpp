@@ -69,15 +69,22 @@ TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(encoding) << " " << line.size()
                                         << " chars, " << extra << " more asked for");
         setOutputEncoding(encoding);
-        outputBuffer.used = 3;  // waiting already: "abc"
-        std::memcpy(outputBuffer.bytes, "abc", 3);
-        char* const space = asciiSpace(line.size() + extra);
-        std::memcpy(space, line.data(), line.size());
-        takeAsciiTo(space + line.size());
-        const std::string out(outputBuffer.bytes, outputBuffer.used);
-        outputBuffer.used = 0;
+        const std::size_t asked = line.size() + extra;
+        // Waiting already: "abc", or as much as leaves just the room asked for.
+        for (const std::size_t used : {std::size_t{3}, OutputBufferBytes - asciiGrowth() * asked}) {
+          std::memset(outputBuffer.bytes, '.', used);
+          std::memcpy(outputBuffer.bytes, "abc", 3);
+          outputBuffer.used = used;
+          char* const space = asciiSpace(asked);
+          std::memcpy(space, line.data(), line.size());
+          takeAsciiTo(space + line.size());
+          const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
+          const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
+          outputBuffer.used = 0;
+          EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
+          EXPECT_TRUE(out == expectedAscii(line, encoding)) << out.size() << " bytes";
+        }
         setOutputEncoding(Encoding::Gbk);
-        EXPECT_TRUE(out == "abc" + expectedAscii(line, encoding)) << out.size() << " bytes";
       }
     }
   }

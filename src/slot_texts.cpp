@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "decimal.h"
 
-// The text of a slot that holds 0, as every emptied slot does.
-static constexpr SlotText ZeroText{{'0', ',', ' '}, 3};
-
-// Whether a text, its separator included, holds a value too wide for a narrow cell.
-static constexpr bool isWide(const SlotText& text) {
-  return text.length > NarrowValueChars + 2;
+// Whether a text of length bytes, its separator included, holds a value too wide for
+// a narrow cell.
+static constexpr bool isWide(std::size_t length) {
+  return length > NarrowValueChars + 2U;
 }
 
 // ---- the cells ----------------------------------------------------------------------
@@ -64,7 +61,7 @@ static void putRightAligned(char* to, const SlotText& text) {
 // first digit), 'e' and the count of its digits less one.
 static void holdNarrow(NarrowCell& cell, const SlotText& text) {
   cell.chars[3] = '*';
-  if (!isWide(text)) {
+  if (!isWide(text.length)) {
     putRightAligned<NarrowValueChars>(cell.chars + 4, text);
     return;
   }
@@ -81,7 +78,6 @@ void initSlotTexts(SlotTexts& texts, bool forView) {
   texts.wideKept = forView && ringSize() <= WideSlotsMost;
   texts.wideValues = 0;
   if (!forView) return;
-  std::fill(std::begin(texts.slot), std::end(texts.slot), ZeroText);
   const auto last = static_cast<std::size_t>(ringSize() - 1);
   std::copy(NarrowFree.cells, NarrowFree.cells + MaxSize, texts.narrowCell);
   texts.narrowCell[last].chars[sizeof(NarrowCell) - 1] = '\n';  // the ring's last cell
@@ -98,7 +94,8 @@ void slot_texts_detail::moveRunBack(SlotTexts& texts) {
 }
 
 void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
-  SlotText& text = texts.slot[slot];
+  static_assert(sizeof(SlotText::chars) - 3 <= NumberCopyBytes, "the run's room holds the copy");
+  SlotText text;  // from the shortest text on, the copy runs into the room past the run
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
   holdNarrow(texts.narrowCell[slot], text);
@@ -107,12 +104,11 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
     cell[3] = '*';
     putRightAligned<WideValueChars>(cell + 4, text);
   }
-  texts.wideValues += isWide(text) ? 1 : 0;
+  texts.wideValues += isWide(text.length) ? 1 : 0;
 }
 
 void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
-  texts.wideValues -= isWide(texts.slot[slot]) ? 1 : 0;
-  texts.slot[slot] = ZeroText;
+  texts.wideValues -= isWide(texts.length[slot]) ? 1 : 0;
   std::memcpy(texts.narrowCell[slot].chars + 3, NarrowFreeValue, sizeof NarrowFreeValue - 1);
   if (texts.wideKept) {
     std::memcpy(texts.wideCell[slot].chars + 3, WideFreeValue, sizeof WideFreeValue - 1);

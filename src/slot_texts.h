@@ -3,9 +3,8 @@
 // out, so that showing the queue copies them instead of formatting every value:
 //   - the listing's run: every element's decimal text, as putDecimalBefore writes it,
 //     and ", ", oldest first, one after another, so that a listing is one copy;
-//   - for the ring view only (forView), each slot's text by index, emptied slots ("0")
-//     included, and each slot's cell as the view shows it, so that a view is one copy
-//     of its cells.
+//   - for the ring view only (forView), each slot's cells as the view shows them,
+//     emptied slots ("0") included, so that a view is one copy of its cells.
 // Kept through enQueueKept, enQueueDigits and deQueueKept, they match the record at
 // every moment.
 #ifndef SQQUEUE_SLOT_TEXTS_H
@@ -18,7 +17,7 @@
 #include "number_reader.h"
 #include "sq_queue.h"
 
-// One slot's text, 16 bytes, so that it is copied whole in one move of a fixed size.
+// One element's text, 16 bytes, so that it is copied whole in one move of a fixed size.
 struct SlotText {
   char chars[15];       // the value, then ", "; the bytes after them are not used
   std::uint8_t length;  // chars used, the ", " included: 3 to 13
@@ -63,15 +62,14 @@ constexpr std::size_t RunBytes = 8192;
 static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
               "a move is rare");
 
-// slot, narrowCell, wideCell and wideValues serve the ring view alone, and are kept only
-// forView. Then for each slot of the ring of ringSize() slots, slot holds its value's
-// text and narrowCell its narrow cell, and wideCell its wide cell where wideKept.
+// narrowCell, wideCell and wideValues serve the ring view alone, and are kept only
+// forView. Then for each slot of the ring of ringSize() slots, narrowCell holds its
+// narrow cell, and wideCell its wide cell where wideKept.
 struct SlotTexts {
   std::size_t first;                     // where the oldest element's text begins in run
   std::size_t end;                       // one past the newest element's ", "; first when empty
   std::uint8_t length[MaxSize];          // each occupied slot's bytes in run, its ", " included
   char run[RunBytes + NumberCopyBytes];  // the texts; then room for a copy past the last
-  SlotText slot[MaxSize];                // the text of each slot of the record, by index
   NarrowCell narrowCell[MaxSize];        // the narrow cell of each slot, by index
   WideCell wideCell[WideSlotsMost];      // the wide cell of each slot, by index, if wideKept
   std::int32_t wideValues;               // occupied slots whose value takes more than 3 characters
@@ -81,23 +79,23 @@ struct SlotTexts {
 
 // Empties the run, as for a record that InitQueue has emptied, and sets whether the
 // texts keep what the ring view reads; forView, in the ring of ringSize() slots, sets
-// every slot's text to "0, " and its cells to those of a free slot, as for a record
-// whose slots all hold 0, and wideValues to 0.
+// every slot's cells to those of a free slot, as for a record whose slots all hold 0,
+// and wideValues to 0.
 void initSlotTexts(SlotTexts& texts, bool forView = true);
 
 // enQueue, and the new element's text, formatted from data, at the run's end, and
-// forView its text and its cells in its slot, counted in wideValues when it is wider
-// than NarrowValueChars; returns enQueue's flag.
+// forView in its slot's cells, counted in wideValues when it is wider than
+// NarrowValueChars; returns enQueue's flag.
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
 
 namespace slot_texts_detail {
 
-// The new text at the run's end as the text of slot, in its cells, held, and its count
-// in wideValues.
+// The new text at the run's end in the cells of slot, held, and its count in
+// wideValues.
 void keepViewForms(SlotTexts& texts, std::int32_t slot);
 
-// The emptied slot's text and cells back to those of a free slot, which holds 0, its
-// old text no longer counted in wideValues.
+// The emptied slot's cells back to those of a free slot, which holds 0, its old text
+// (length[slot] bytes) no longer counted in wideValues.
 void dropViewForms(SlotTexts& texts, std::int32_t slot);
 
 // Moves the run back to the start of its room.
@@ -132,8 +130,8 @@ inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const 
 }
 
 // deQueue, and the oldest element's text dropped from the run, which starts again at
-// the room's start once it empties; forView, the emptied slot's text and cells those of
-// a free slot, its old text no longer counted in wideValues. Returns deQueue's flag.
+// the room's start once it empties; forView, the emptied slot's cells those of a free
+// slot, its old text no longer counted in wideValues. Returns deQueue's flag.
 inline int deQueueKept(SqQueue& queue, SlotTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;

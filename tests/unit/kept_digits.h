@@ -1,4 +1,6 @@
-// A slot's kept text without its separator: the value's digits, and its sign.
+// A slot's kept text without its separator, the value's digits and its sign: for an
+// occupied slot its text in the run, found past those of the slots from front on; "0"
+// for a free slot, which holds 0.
 #ifndef SQQUEUE_TESTS_KEPT_DIGITS_H
 #define SQQUEUE_TESTS_KEPT_DIGITS_H
 
@@ -6,10 +8,15 @@
 #include <string>
 
 #include "slot_texts.h"
+#include "sq_queue.h"
 
-inline std::string keptDigits(const SlotTexts& texts, std::int32_t slot) {
-  const SlotText& text = texts.slot[slot];
-  return std::string(text.chars, static_cast<std::size_t>(text.length) - 2);  // less ", "
+inline std::string keptDigits(const SqQueue& queue, const SlotTexts& texts, std::int32_t slot) {
+  std::size_t at = texts.first;
+  for (std::int32_t i = queue.front; i != queue.rear; i = i + 1 == ringSize() ? 0 : i + 1) {
+    if (i == slot) return std::string(texts.run + at, texts.length[i] - 2U);  // less ", "
+    at += texts.length[i];
+  }
+  return "0";
 }
 
 #endif  // SQQUEUE_TESTS_KEPT_DIGITS_H

@@ -52,14 +52,20 @@ std::string keptView(const SqQueue& queue, const SlotTexts& texts) {
   return std::string(text, size);
 }
 
+// An empty queue and its texts, kept for the view, in the ring of ringSize() slots.
+void startEmpty(SqQueue& queue, SlotTexts& texts) {
+  queue = SqQueue{};
+  InitQueue(queue);
+  initSlotTexts(texts);
+}
+
 void walk(std::int32_t slots, unsigned seed) {
   SCOPED_TRACE(slots);
   const RingSizeForTest ring(slots);
   std::mt19937 random(seed);
-  SqQueue queue{};
-  InitQueue(queue);
+  SqQueue queue;
   SlotTexts texts;
-  initSlotTexts(texts);
+  startEmpty(queue, texts);
   int wrapped = 0, wide = 0, narrow = 0;
   for (int step = 0; step < 3000; ++step) {
     // Long runs of one kind, so that the ring fills, empties and wraps.
@@ -88,10 +94,9 @@ TEST(KeptRingView, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
   for (const std::int32_t slots : {2, 55, 56, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
-    SqQueue queue{};
-    InitQueue(queue);
+    SqQueue queue;
     SlotTexts texts;
-    initSlotTexts(texts);
+    startEmpty(queue, texts);
     while (enQueueKept(queue, texts, INT32_MIN) == 1) {
     }
     EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
@@ -175,10 +180,9 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
   for (const std::int32_t slots : {5, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
-    SqQueue queue{};
-    InitQueue(queue);
+    SqQueue queue;
     SlotTexts texts;
-    initSlotTexts(texts);
+    startEmpty(queue, texts);
     for (int k = 0; k < slots - 1; ++k) enQueueKept(queue, texts, k % 3 == 0 ? -k : 1000 * k);
     for (int k = 0; k < slots / 2; ++k) deQueueKept(queue, texts);
     enQueueKept(queue, texts, INT32_MIN);  // the ring wraps

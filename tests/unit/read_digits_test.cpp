@@ -62,10 +62,10 @@ TEST(ReadDigits, AreTheCanonicalTextAndKeepTheSameSlotAsFormatting) {
     initSlotTexts(fromValue);
     ASSERT_EQ(enQueueDigits(copied, fromDigits, value, text.digits, text.count), 1);
     ASSERT_EQ(enQueueKept(formatted, fromValue, value), 1);
-    EXPECT_EQ(keptDigits(fromDigits, 0), std::to_string(c.value));
-    EXPECT_EQ(fromDigits.slot[0].length, fromValue.slot[0].length);
-    EXPECT_EQ(std::string(fromDigits.slot[0].chars, fromDigits.slot[0].length),
-              std::string(fromValue.slot[0].chars, fromValue.slot[0].length));
+    EXPECT_EQ(keptDigits(copied, fromDigits, 0), std::to_string(c.value));
+    EXPECT_EQ(fromDigits.length[0], fromValue.length[0]);
+    EXPECT_EQ(std::string(fromDigits.run + fromDigits.first, fromDigits.length[0]),
+              std::string(fromValue.run + fromValue.first, fromValue.length[0]));
     EXPECT_EQ(std::memcmp(&fromDigits.narrowCell[0], &fromValue.narrowCell[0], sizeof(NarrowCell)),
               0);
     EXPECT_EQ(fromDigits.wideValues, fromValue.wideValues);

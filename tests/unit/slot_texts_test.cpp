@@ -66,7 +66,7 @@ void walk(std::int32_t slots, unsigned seed) {
     full += isFull(queue);
     empty += isEmpty(queue);
     for (std::int32_t i = 0; i < slots; ++i) {
-      ASSERT_EQ(keptDigits(texts, i), std::to_string(queue.data[i]))
+      ASSERT_EQ(keptDigits(queue, texts, i), std::to_string(queue.data[i]))
           << "slot " << i << " at step " << step;
     }
     ASSERT_EQ(keptListing(texts), recordListing(queue)) << "step " << step;

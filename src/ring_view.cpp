@@ -132,7 +132,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
       writeMove("front = ", front);
       break;
     case RingMove::FullCheck: {
-      const std::int32_t next = rear + 1 == slots ? 0 : rear + 1;
+      const std::int32_t next = sq_queue_detail::nextSlot(rear);
       if (next == front) {
         writeTextIn<E, RingFullLabel>();
       } else {

@@ -14,6 +14,9 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "encoding.h"
 #include "text_encoding.h"
@@ -94,12 +97,23 @@ inline void writeText(const Text<N>& text) {
 
 namespace stream_io_detail {
 
-// Copies 16 * sizeof...(I) bytes in moves of 16, each one load and one store; with no
-// block, nothing.
+// Copies 16 bytes, one load and one store. On x86-64 the load is SSE2's own: a copy
+// of 16 bytes of a constant text is otherwise free to become two 8-byte immediates
+// and two stores, and MinGW's g++ makes it that, twice the instructions.
+inline void copy16(char* to, const char* from) {
+#if defined(__SSE2__) || defined(_M_X64)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#else
+  std::memcpy(to, from, 16);
+#endif
+}
+
+// Copies 16 * sizeof...(I) bytes in moves of 16; with no block, nothing.
 template <std::size_t... I>
 inline void copyBlocks([[maybe_unused]] char* to, [[maybe_unused]] const char* from,
                        std::index_sequence<I...> /*blocks*/) {
-  (std::memcpy(to + 16 * I, from + 16 * I, 16), ...);
+  (copy16(to + 16 * I, from + 16 * I), ...);
 }
 
 // Copies Count bytes, a count known to the compiler, in moves of 16 bytes, the last
@@ -112,7 +126,7 @@ inline void copyConstant(char* to, const char* from) {
     std::memcpy(to, from, Count);
   } else {
     copyBlocks(to, from, std::make_index_sequence<(Count - 1) / 16>{});
-    std::memcpy(to + Count - 16, from + Count - 16, 16);
+    copy16(to + Count - 16, from + Count - 16);
   }
 }
 

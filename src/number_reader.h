@@ -217,9 +217,10 @@ inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberTex
 // further than the NUL after the bytes read.
 inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
   const char* const p = in.bytes + in.next;
-  if (number_reader_detail::isDigit(p[0]) && number_reader_detail::isSpace(p[1])) {
+  const char digit = p[0];  // held: a store to in.next might, to the compiler, change p[0]
+  if (number_reader_detail::isDigit(digit) && number_reader_detail::isSpace(p[1])) {
     in.next += 2;
-    value = p[0] - '0';
+    value = digit - '0';
     return ReadResult::Number;
   }
   return number_reader_detail::readChoiceOtherwise(in, value);

@@ -51,5 +51,5 @@ char* copyKeptElements(const SlotTexts& texts, char* out) {
 }
 
 void writeKeptElements(const SlotTexts& texts) {
-  takeAsciiTo(copyKeptElements(texts, asciiSpace(KeptElementsSpace)));
+  takeAsciiTo(copyKeptElements(texts, asciiSpace(KeptElementsSpace, LineEnds::None)));
 }

@@ -98,7 +98,7 @@ template <std::size_t N>
 static void writeMove(const char (&name)[N], std::int32_t index) {
   const std::int32_t slots = ringSize();
   const std::int32_t previous = index == 0 ? slots - 1 : index - 1;
-  char* const out = asciiSpace(FormulaSpace);
+  char* const out = asciiSpace(FormulaSpace, LineEnds::Some);
   takeAsciiTo(putText(putStep(putText(out, name), previous, slots, index), "\n"));
 }
 
@@ -111,7 +111,7 @@ static void writeComparison(bool equal, std::int32_t front) {
   } else {
     writeTextIn<E, RingFrontWhereas>();
   }
-  char* const out = asciiSpace(FormulaSpace);
+  char* const out = asciiSpace(FormulaSpace, LineEnds::Some);
   takeAsciiTo(putText(putNumber(out, front), "\n"));
 }
 
@@ -138,7 +138,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
       } else {
         writeTextIn<E, RingNotFullLabel>();
       }
-      takeAsciiTo(putStep(asciiSpace(FormulaSpace), rear, slots, next));
+      takeAsciiTo(putStep(asciiSpace(FormulaSpace, LineEnds::None), rear, slots, next));
       writeComparison<E>(next == front, front);
       break;
     }
@@ -148,12 +148,12 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
       } else {
         writeTextIn<E, RingNotEmptyLabel>();
       }
-      takeAsciiTo(putNumber(asciiSpace(FormulaSpace), rear));
+      takeAsciiTo(putNumber(asciiSpace(FormulaSpace, LineEnds::None), rear));
       writeComparison<E>(rear == front, front);
       break;
     case RingMove::Count: {
       writeTextIn<E, RingCountLabel>();
-      char* end = putNumber(putText(asciiSpace(FormulaSpace), "count = ("), rear);
+      char* end = putNumber(putText(asciiSpace(FormulaSpace, LineEnds::Some), "count = ("), rear);
       end = putNumber(putText(putNumber(putText(end, " - "), front), " + "), slots);
       end = putNumber(putText(putNumber(putText(end, ") % "), slots), " = "), countOf(queue));
       takeAsciiTo(putText(end, "\n"));
@@ -171,7 +171,7 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move) {
 }
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
-  char* const space = asciiSpace(RingViewSpace);
+  char* const space = asciiSpace(RingViewSpace, LineEnds::Some);
   takeAsciiTo(space + formatKeptRing(queue, texts, space));
   writeRingArithmetic(queue, move);
 }

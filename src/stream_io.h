@@ -147,25 +147,30 @@ inline void writeTextIn() {
   }
 }
 
+// Whether ASCII put straight into the buffer may hold a line end ("\n"), which
+// becomes CR LF where lines end so, or holds none (a number, the listing's elements).
+enum class LineEnds { Some, None };
+
 // The bytes of output that one ASCII character may take: 1 as it is; 2 for UTF-16,
-// or where "\n" becomes CR LF; 4 for both.
-inline std::size_t asciiGrowth() {
-  const std::size_t lineEnd = LineEndIsCrLf ? 2 : 1;
+// or where "\n" becomes CR LF and the characters may hold one; 4 for both.
+inline std::size_t asciiGrowth(LineEnds lineEnds) {
+  const std::size_t lineEnd = LineEndIsCrLf && lineEnds == LineEnds::Some ? 2 : 1;
   return outputBuffer.encoding == Encoding::Utf16 ? 2 * lineEnd : lineEnd;
 }
 
 // The most ASCII that asciiSpace gives room for at once.
 constexpr std::size_t AsciiSpaceMost = OutputBufferBytes / 4;
 
-// Where count characters of ASCII (digits, signs, punctuation, line ends) may be put
-// straight into the buffer, flushing first when growth times count bytes would not fit
-// what is left, which may be sooner than their output needs; count is at most
-// AsciiSpaceMost. They are appended once takeAsciiTo is given their end, and nothing
-// else may be written before it: as they are, or converted in place to the encoding
-// and the line ends, for which they are put as far on as their growth needs, so that
-// the conversion, from the first character on, never writes over one it has yet to read.
-inline char* asciiSpace(std::size_t count) {
-  const std::size_t growth = asciiGrowth();
+// Where count characters of ASCII (digits, signs, punctuation, and line ends as
+// lineEnds says) may be put straight into the buffer, flushing first when growth times
+// count bytes would not fit what is left, which may be sooner than their output needs;
+// count is at most AsciiSpaceMost. They are appended once takeAsciiTo is given their
+// end, and nothing else may be written before it: as they are, or converted in place
+// to the encoding and the line ends, for which they are put as far on as their growth
+// needs, so that the conversion, from the first character on, never writes over one it
+// has yet to read. With LineEnds::None, a "\n" among them would break that.
+inline char* asciiSpace(std::size_t count, LineEnds lineEnds) {
+  const std::size_t growth = asciiGrowth(lineEnds);
   if (outputBuffer.used + growth * count > sizeof outputBuffer.bytes) flushOutput();
   outputBuffer.asciiAt = outputBuffer.used + (growth - 1) * count;
   return outputBuffer.bytes + outputBuffer.asciiAt;
@@ -178,9 +183,13 @@ void convertAsciiTo(const char* end);
 
 }  // namespace stream_io_detail
 
-// Appends the ASCII put at asciiSpace's answer, up to end.
+// Appends the ASCII put at asciiSpace's answer, up to end: as it is unless it grows.
+// Only UTF-16 always does; bytes grow where lines end with CR LF, and only ASCII that
+// may hold a line end, which asciiSpace put further on than the buffer's end.
 inline void takeAsciiTo(const char* end) {
-  if (asciiGrowth() == 1) {
+  const bool asItIs = outputBuffer.encoding != Encoding::Utf16 &&
+                      (!LineEndIsCrLf || outputBuffer.asciiAt == outputBuffer.used);
+  if (asItIs) {
     outputBuffer.used = static_cast<std::size_t>(end - outputBuffer.bytes);
   } else {
     stream_io_detail::convertAsciiTo(end);
@@ -190,7 +199,7 @@ inline void takeAsciiTo(const char* end) {
 // Appends count characters of ASCII, count at most AsciiSpaceMost: copied to
 // asciiSpace.
 inline void writeAscii(const char* chars, std::size_t count) {
-  char* const space = asciiSpace(count);
+  char* const space = asciiSpace(count, LineEnds::Some);
   std::memcpy(space, chars, count);
   takeAsciiTo(space + count);
 }

@@ -189,7 +189,8 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
     for (const Encoding encoding : encodings) {
       SCOPED_TRACE(static_cast<int>(encoding));
       setOutputEncoding(encoding);
-      const std::size_t rows = asciiGrowth() * RingViewSpace;  // the room the rows take
+      const std::size_t rows =
+          asciiGrowth(LineEnds::Some) * RingViewSpace;  // the room the rows take
       const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
       for (const RingMove move : moves) {
         SCOPED_TRACE(static_cast<int>(move));

@@ -52,7 +52,8 @@ std::string expectedAscii(const std::string& ascii, Encoding encoding) {
 }
 
 // ASCII put after bytes already waiting, in room asked for it and for more, converted in
-// place: every line end at the start, the end, next to another, and far into the room.
+// place: every line end at the start, the end, next to another, and far into the room;
+// and ASCII without line ends, said to hold none, which takes less room.
 TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
   const std::string lines[] = {"",
                                "7",
@@ -62,32 +63,53 @@ TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
                                "12, 34\n",
                                "\nx",
                                std::string(300, '\n') + "y",
-                               "[RING]" + std::string(500, '-') + "\n"};
+                               "[RING]" + std::string(500, '-') + "\n",
+                               "-2147483648, 0, 12 "};
   for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
     for (const std::string& line : lines) {
-      for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(encoding) << " " << line.size()
-                                        << " chars, " << extra << " more asked for");
-        setOutputEncoding(encoding);
-        const std::size_t asked = line.size() + extra;
-        // Waiting already: "abc", or as much as leaves just the room asked for.
-        for (const std::size_t used : {std::size_t{3}, OutputBufferBytes - asciiGrowth() * asked}) {
-          std::memset(outputBuffer.bytes, '.', used);
-          std::memcpy(outputBuffer.bytes, "abc", 3);
-          outputBuffer.used = used;
-          char* const space = asciiSpace(asked);
-          std::memcpy(space, line.data(), line.size());
-          takeAsciiTo(space + line.size());
-          const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
-          const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
-          outputBuffer.used = 0;
-          EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
-          EXPECT_TRUE(out == expectedAscii(line, encoding)) << out.size() << " bytes";
+      for (const LineEnds lineEnds : {LineEnds::Some, LineEnds::None}) {
+        if (lineEnds == LineEnds::None && line.find('\n') != std::string::npos) continue;
+        for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
+          SCOPED_TRACE(testing::Message()
+                       << static_cast<int>(encoding) << " " << line.size() << " chars, " << extra
+                       << " more asked for, " << static_cast<int>(lineEnds));
+          setOutputEncoding(encoding);
+          const std::size_t asked = line.size() + extra;
+          const std::size_t room = asciiGrowth(lineEnds) * asked;
+          // Waiting already: "abc", or as much as leaves just the room asked for.
+          for (const std::size_t used : {std::size_t{3}, OutputBufferBytes - room}) {
+            std::memset(outputBuffer.bytes, '.', used);
+            std::memcpy(outputBuffer.bytes, "abc", 3);
+            outputBuffer.used = used;
+            char* const space = asciiSpace(asked, lineEnds);
+            std::memcpy(space, line.data(), line.size());
+            takeAsciiTo(space + line.size());
+            const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
+            const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
+            outputBuffer.used = 0;
+            EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
+            EXPECT_TRUE(out == expectedAscii(line, encoding)) << out.size() << " bytes";
+          }
+          setOutputEncoding(Encoding::Gbk);
         }
-        setOutputEncoding(Encoding::Gbk);
       }
     }
   }
+}
+
+// ASCII said to hold no line end is put where it takes no more room than its output:
+// for bytes, as they are, where the buffer's bytes end.
+TEST(StreamIo, AsciiWithoutLineEndsTakesTheRoomOfItsOutput) {
+  for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    setOutputEncoding(encoding);
+    EXPECT_EQ(asciiGrowth(LineEnds::None), encoding == Encoding::Utf16 ? 2U : 1U);
+    outputBuffer.used = 5;
+    const char* const space = asciiSpace(10, LineEnds::None);
+    EXPECT_EQ(space - outputBuffer.bytes, encoding == Encoding::Utf16 ? 15 : 5);
+    outputBuffer.used = 0;
+  }
+  setOutputEncoding(Encoding::Gbk);
 }
 
 #ifndef _WIN32

@@ -3,11 +3,12 @@
 programs written for the benchmark: the floor (bench/floor.c), the least work that
 writes the same bytes while it keeps the queue's record, and the classic menu loop
 (bench/classic.c), with scanf and printf. Every session measured is first run by every
-program that takes it (classic has no ring view) and the outputs compared byte for
-byte, with the exit status, and so are sessions of well-formed input of every kind
-(signs, leading zeros, -0, long numbers, every white space, numbers across 64 KiB
-blocks), with and without --show-ring and --slots; the Windows build's output under
-Wine is compared too, each line end CR LF. Any difference stops the run with status 1.
+program that takes it (classic has no ring view; the one timed under Wine, by the first
+build and the Windows build) and the outputs compared byte for byte, with the exit
+status, and so are sessions of well-formed input of every kind (signs, leading zeros,
+-0, long numbers, every white space, numbers across 64 KiB blocks), with and without
+--show-ring and --slots; the Windows build's output under Wine is compared too, each
+line end CR LF. Any difference stops the run with status 1.
 
 For each build, and the floor beside it:
   - instructions per pass (callgrind), on the benchmark session and on the
@@ -24,11 +25,13 @@ For each build, and the floor beside it:
     program in turn, round after round, so that a disturbance of the machine meets all
     of them alike: the least and the median of the rounds, reported, not checked.
 With --windows-program, the Windows build's user CPU time per pass under Wine:
-2,000,000 passes of the benchmark session from a file to a file, less a session that
-ends at once, beside the first build's measured the same way natively, the runs in turn
-each round: the ratio of the two medians. The time is the program's own process's,
-from its resource usage when it is reaped (os.wait4); the wineserver's is not the
-program's. A run that Wine itself
+10,000,000 passes of the benchmark session from a file to the null device, less a
+session that ends at once, beside the first build's measured the same way natively,
+the runs in turn each round: the ratio of the two medians. Output to a file would cost
+the run several times its user time in system time, and the kernel splits the two by
+samples. The outputs are compared beforehand, read through a pipe. The time is the
+program's own process's, from its resource usage when it is reaped (os.wait4); the
+wineserver's is not the program's. A run that Wine itself
 fails (it cannot start the program, its client loses the server: "wine client error")
 is tried again, up to 3 times; a failure of the program's own fails at once. Wine runs
 in a prefix of the benchmark's own beside the Windows program, started once.
@@ -48,7 +51,7 @@ CI's bench stage builds and runs (the builds in directories of their own):
       --check
 
     bench/run.py [--program PATH]... [--windows-program PATH.exe] [--rounds 7]
-                 [--wine-passes 2000000] [--wine-rounds 11] [--check]
+                 [--wine-passes 10000000] [--wine-rounds 11] [--check]
 
 Each build is named by its directory. With --check it exits 1 when any program's
 bytes differ, and unless in every build: a pass costs at most 1.9 times the floor's on
@@ -56,11 +59,10 @@ both sessions, and at most 1.10 times the cheapest build's; a pass with --show-r
 most 2.05 times the floor's; a listed element at most 2 instructions and a full view of
 the widest values at most 400; start-up is within 15% of the puts program's, peak
 memory within 1 MiB of it, and no heap memory is taken; and the Windows build's user
-CPU per pass under Wine is at most 2 times the first build's natively. These limits
+CPU per pass under Wine is at most 1.5 times the first build's natively. These limits
 keep every build from getting dearer than it is; the table shows beside them, in
 parentheses, where the program is to get to: a pass within 1.30 times the floor's is
-not reached yet, nor always the Windows build's 1.5 times; the rest (1.10 times, 2.5
-times, 1,043) are.
+not reached yet; the rest (1.10 times, 2.5 times, 1,043, 1.5 times) are.
 It needs valgrind, GNU time (Debian's time) and a C compiler, and Wine for the Windows
 build."""
 
@@ -85,10 +87,9 @@ FLOOR_LIMIT = 1.9  # a pass, times the floor's, on each session
 BUILDS_LIMIT = 1.10  # a pass, times the cheapest build's, on each session
 RING_LIMIT = 2.05  # a pass with --show-ring, times the floor's
 ELEMENT_LIMIT, VIEW_LIMIT = 2, 400  # instructions
-# User CPU per pass under Wine, times the first build's natively: the kernel samples a
-# run's user time, and a pass takes some 20 ns, so that rounds of the same builds have
-# given 1.2 to 1.9 on a busy machine.
-WINE_LIMIT = 2.0
+# User CPU per pass under Wine, times the first build's natively: the aim, which
+# 10,000,000 passes to the null device have met at 1.15 to 1.26.
+WINE_LIMIT = 1.5
 # Where the program is to get to, reported beside each figure: of these only a pass
 # within 1.30 times the floor's is not reached yet.
 FLOOR_AIM, BUILDS_AIM, RING_AIM, VIEW_AIM, WINE_AIM = 1.30, 1.10, 2.5, 1043, 1.5
@@ -135,14 +136,6 @@ class Output:
         return self
 
 
-def read_output(path, status):
-    output = Output()
-    with open(path, "rb") as written:
-        for chunk in iter(lambda: written.read(1 << 20), b""):
-            output.update(chunk)
-    return output.seal(status)
-
-
 def is_wine_failure(status, stderr):
     return status != 0 and WINE_SIGNATURE.search(stderr) is not None
 
@@ -154,39 +147,48 @@ class Program:
     def __init__(self, name, command, ring=True, wine_env=None):
         self.name, self.command, self.ring, self.wine_env = name, command, ring, wine_env
 
-    def output(self, args, stdin_path, work):
-        """The Output of a run on the session; a run that Wine fails is tried again."""
-        if self.wine_env is None:
+    def output(self, args, stdin_path):
+        """The Output of a run on the session, read through a pipe, so that no output
+        is kept whatever its size; a run that Wine fails is tried again."""
+        for attempt in range(1, WINE_ATTEMPTS + 1):
             output = Output()
-            with open(stdin_path, "rb") as stdin:
+            with open(stdin_path, "rb") as stdin, tempfile.TemporaryFile() as stderr:
                 with subprocess.Popen(self.command + list(args), stdin=stdin,
-                                      stdout=subprocess.PIPE,
-                                      stderr=subprocess.DEVNULL) as process:
+                                      stdout=subprocess.PIPE, stderr=stderr,
+                                      env=self.wine_env) as process:
                     for chunk in iter(lambda: process.stdout.read(1 << 20), b""):
                         output.update(chunk)
-            return output.seal(process.returncode)
-        path = os.path.join(work, "wine-output.txt")
-        status, _, _ = self.timed(args, stdin_path, path)
-        return read_output(path, status)
+                stderr.seek(0)
+                said = stderr.read()
+            if self.wine_env is None or not is_wine_failure(process.returncode, said):
+                return output.seal(process.returncode)
+            self.report_wine_failure(attempt, process.returncode, said)
+        raise WineFailed(f"Wine failed a run of {self.name} {WINE_ATTEMPTS} times")
 
-    def timed(self, args, stdin_path, stdout_path):
-        """(status, user CPU seconds, stderr) of a run from a file to a file. The time
+    def report_wine_failure(self, attempt, status, stderr):
+        said = WINE_SIGNATURE.search(stderr)
+        line = stderr[said.start():].split(b"\n")[0].decode("utf-8", "replace")
+        print(f"Wine failed a run of {self.name} (attempt {attempt} of {WINE_ATTEMPTS}): "
+              f"status {status}, {line}", file=sys.stderr)
+
+    def timed(self, args, stdin_path):
+        """(status, user CPU seconds) of a run from a file to the null device, which
+        asks next to no system time of the run, and so leaves little for the kernel's
+        sampled split of its CPU time into user and system time to get wrong. The time
         is from the child's resource usage: its own process, its threads and what it
         waited for, not the wineserver's."""
         for attempt in range(1, WINE_ATTEMPTS + 1):
-            with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+            with open(stdin_path, "rb") as stdin, open(os.devnull, "wb") as stdout, \
+                    tempfile.TemporaryFile() as said:
                 process = subprocess.Popen(self.command + list(args), stdin=stdin, stdout=stdout,
-                                           stderr=subprocess.PIPE, env=self.wine_env)
-                stderr = process.stderr.read()
-                process.stderr.close()
+                                           stderr=said, env=self.wine_env)
                 _, wait_status, usage = os.wait4(process.pid, 0)
                 process.returncode = status = os.waitstatus_to_exitcode(wait_status)
+                said.seek(0)
+                stderr = said.read()
             if self.wine_env is None or not is_wine_failure(status, stderr):
-                return status, usage.ru_utime, stderr
-            said = WINE_SIGNATURE.search(stderr)
-            line = stderr[said.start():].split(b"\n")[0].decode("utf-8", "replace")
-            print(f"Wine failed a run of {self.name} (attempt {attempt} of {WINE_ATTEMPTS}): "
-                  f"status {status}, {line}", file=sys.stderr)
+                return status, usage.ru_utime
+            self.report_wine_failure(attempt, status, stderr)
         raise WineFailed(f"Wine failed a run of {self.name} {WINE_ATTEMPTS} times")
 
 
@@ -235,10 +237,10 @@ class Bench:
         if key in self.compared:
             return
         outputs = dict(self.pool.map(
-            lambda name: (name, self.programs[name].output(args, path, self.work)),
+            lambda name: (name, self.programs[name].output(args, path)),
             [reference, *[name for name in names if name != reference]]))
         if windows:
-            outputs[self.windows] = self.programs[self.windows].output(args, path, self.work)
+            outputs[self.windows] = self.programs[self.windows].output(args, path)
         expected = outputs[reference]
         for name, output in outputs.items():
             wanted = expected.crlf if name == self.windows else expected.plain
@@ -339,28 +341,31 @@ def wall_times(bench, rounds):
 
 def cpu_per_pass(bench, passes, rounds):
     """The user CPU seconds per pass of the first build, natively, and of the Windows
-    build under Wine: passes of the benchmark session from a file to a file, less a
-    session that ends at once, the runs in turn each round; the median of the rounds
-    for each, and under "ratio" the ratio of the two medians.
-    Each run's output is compared with the first build's (CR LF under Wine)."""
+    build under Wine: passes of the benchmark session from a file to the null device,
+    less a session that ends at once, the runs in turn each round; the median of the
+    rounds for each, and under "ratio" the ratio of the two medians. Each program's
+    output of both sessions is first compared with the first build's (CR LF under
+    Wine), and every timed run must end with the same status."""
     session, empty = bench.session(passes, "benchmark"), bench.file("quit.txt", "0\n")
-    bench.compare(session)
-    written = os.path.join(bench.work, "timed-output.txt")
     native, windows = bench.programs[bench.builds[0]], bench.programs[bench.windows]
-    expected = {path: native.output([], path, bench.work) for path in (session, empty)}
+    expected = {}
+    for path in (session, empty):
+        expected[path] = native.output([], path)
+        output = windows.output([], path)
+        if (output.plain, output.status) != (expected[path].crlf, expected[path].status):
+            raise OutputDiffers(
+                f"{windows.name} on {os.path.basename(path)}: {output.size:,} bytes, status "
+                f"{output.status}; {native.name}: {expected[path].size:,} bytes (LF), "
+                f"status {expected[path].status}")
     per_round = {native.name: [], windows.name: []}
     for _ in range(rounds):
         for program in (native, windows):
             seconds = {}
             for path in (session, empty):
-                status, seconds[path], _ = program.timed([], path, written)
-                output = read_output(written, status)
-                wanted = expected[path].crlf if program is windows else expected[path].plain
-                if (output.plain, output.status) != (wanted, expected[path].status):
-                    raise OutputDiffers(
-                        f"{program.name} on {os.path.basename(path)}: {output.size:,} bytes, "
-                        f"status {output.status}; {native.name}: {expected[path].size:,} "
-                        f"bytes (LF), status {expected[path].status}")
+                status, seconds[path] = program.timed([], path)
+                if status != expected[path].status:
+                    raise OutputDiffers(f"{program.name} on {os.path.basename(path)}: status "
+                                        f"{status}, {expected[path].status} before")
             per_round[program.name].append((seconds[session] - seconds[empty]) / passes)
     medians = {name: statistics.median(values) for name, values in per_round.items()}
     return {**medians, "ratio": medians[windows.name] / medians[native.name]}
@@ -504,8 +509,8 @@ def print_table(bench, figures, yardsticks):
     if "cpu" in yardsticks:
         cpu = yardsticks["cpu"]
         native, windows = bench.builds[0], bench.windows
-        print(f"user CPU ns per pass, from a file to a file: {native} {cpu[native] * 1e9:.1f}, "
-              f"{windows} under Wine {cpu[windows] * 1e9:.1f}, "
+        print(f"user CPU ns per pass, from a file to the null device: "
+              f"{native} {cpu[native] * 1e9:.1f}, {windows} under Wine {cpu[windows] * 1e9:.1f}, "
               f"{cpu['ratio']:.2f}x  limit {WINE_LIMIT:.2f}x "
               f"(aim {WINE_AIM:.2f}x)")
 
@@ -554,7 +559,7 @@ def main():
     parser.add_argument("--windows-program", metavar="PATH.exe",
                         help="the Windows build, run under Wine")
     parser.add_argument("--rounds", type=int, default=7, help="rounds of the wall-clock runs")
-    parser.add_argument("--wine-passes", type=int, default=2 * MILLION,
+    parser.add_argument("--wine-passes", type=int, default=10 * MILLION,
                         help="passes of the session timed under Wine and natively")
     parser.add_argument("--wine-rounds", type=int, default=11, help="rounds of the timed runs")
     parser.add_argument("--check", action="store_true", help="fail when a limit is missed")

@@ -14,7 +14,10 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
-#if defined(__SSE2__) || defined(_M_X64)
+// SSE2's own moves where the processor has them: every x86-64 one. ARM64EC, which
+// defines _M_X64 too, only emulates them.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(_M_ARM64EC)
+#define SQQUEUE_SSE2_MOVES 1
 #include <emmintrin.h>
 #endif
 
@@ -97,13 +100,14 @@ inline void writeText(const Text<N>& text) {
 
 namespace stream_io_detail {
 
-// Copies 16 bytes, one load and one store. On x86-64 the load is SSE2's own: a copy
+// Copies 16 bytes, one load and one store. With SSE2 the load is SSE2's own: a copy
 // of 16 bytes of a constant text is otherwise free to become two 8-byte immediates
-// and two stores, and MinGW's g++ makes it that, twice the instructions.
+// and two stores, and MinGW's g++ makes it that, twice the instructions. The moves
+// take any alignment.
 inline void copy16(char* to, const char* from) {
-#if defined(__SSE2__) || defined(_M_X64)
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#ifdef SQQUEUE_SSE2_MOVES
+  _mm_storeu_si128(static_cast<__m128i*>(static_cast<void*>(to)),
+                   _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(from))));
 #else
   std::memcpy(to, from, 16);
 #endif

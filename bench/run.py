@@ -51,12 +51,12 @@ CI's bench stage builds and runs (the builds in directories of their own):
       --check
 
     bench/run.py [--program PATH]... [--windows-program PATH.exe] [--rounds 7]
-                 [--wine-passes 10000000] [--wine-rounds 11] [--check]
+                 [--wine-passes 10000000] [--wine-rounds 21] [--check]
 
 Each build is named by its directory. With --check it exits 1 when any program's
-bytes differ, and unless in every build: a pass costs at most 1.9 times the floor's on
+bytes differ, and unless in every build: a pass costs at most 1.7 times the floor's on
 both sessions, and at most 1.10 times the cheapest build's; a pass with --show-ring at
-most 2.05 times the floor's; a listed element at most 2 instructions and a full view of
+most 1.95 times the floor's; a listed element at most 2 instructions and a full view of
 the widest values at most 400; start-up is within 15% of the puts program's, peak
 memory within 1 MiB of it, and no heap memory is taken; and the Windows build's user
 CPU per pass under Wine is at most 1.5 times the first build's natively. These limits
@@ -83,12 +83,12 @@ MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
 # What every build must not exceed, which --check holds: no build may get dearer than
 # it is. Each stands a few per cent above the dearest build's last figure, or at the
 # aim where the program has reached it.
-FLOOR_LIMIT = 1.9  # a pass, times the floor's, on each session
+FLOOR_LIMIT = 1.7  # a pass, times the floor's, on each session
 BUILDS_LIMIT = 1.10  # a pass, times the cheapest build's, on each session
-RING_LIMIT = 2.05  # a pass with --show-ring, times the floor's
+RING_LIMIT = 1.95  # a pass with --show-ring, times the floor's
 ELEMENT_LIMIT, VIEW_LIMIT = 2, 400  # instructions
 # User CPU per pass under Wine, times the first build's natively: the aim, which
-# 10,000,000 passes to the null device have met at 1.15 to 1.26.
+# 10,000,000 passes to the null device have met at 1.06 to 1.33.
 WINE_LIMIT = 1.5
 # Where the program is to get to, reported beside each figure: of these only a pass
 # within 1.30 times the floor's is not reached yet.
@@ -561,7 +561,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=7, help="rounds of the wall-clock runs")
     parser.add_argument("--wine-passes", type=int, default=10 * MILLION,
                         help="passes of the session timed under Wine and natively")
-    parser.add_argument("--wine-rounds", type=int, default=11, help="rounds of the timed runs")
+    parser.add_argument("--wine-rounds", type=int, default=21, help="rounds of the timed runs")
     parser.add_argument("--check", action="store_true", help="fail when a limit is missed")
     args = parser.parse_args()
     paths = args.program or [os.path.join(HERE, "..", "build", "sqqueue")]

@@ -71,15 +71,45 @@ static char* putCells(const Cell* cells, const SqQueue& queue, char* out) {
   return out + size;
 }
 
+// Whether the view shows the wide cells: while they are kept and a value needs them.
+static bool showsWideCells(const SlotTexts& texts) {
+  return texts.wideKept && texts.wideValues > 0;
+}
+
 std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out) {
-  char* const end = texts.wideKept && texts.wideValues > 0 ? putCells(texts.wideCell, queue, out)
-                                                           : putCells(texts.narrowCell, queue, out);
+  char* const end = showsWideCells(texts) ? putCells(texts.wideCell, queue, out)
+                                          : putCells(texts.narrowCell, queue, out);
   return static_cast<std::size_t>(putStatus(end, queue) - out);
+}
+
+// The cells as putCells puts them, each row's line end CR LF: a copy of each row, its
+// last cell's LF made the CR and the LF after it, so that no scan for line ends
+// follows. Returns the end.
+template <typename Cell, std::size_t Columns>
+static char* putCellRowsCrLf(const Cell* cells, const SqQueue& queue, char* out) {
+  const auto slots = static_cast<std::size_t>(ringSize());
+  char* end = out;
+  const auto putRow = [&end](const Cell* row, std::size_t size) {
+    std::memcpy(end, row, size);
+    end[size - 1] = '\r';
+    end[size] = '\n';
+    end += size + 1;
+  };
+  std::size_t first = 0;
+  for (; first + Columns <= slots; first += Columns) putRow(cells + first, Columns * sizeof(Cell));
+  if (first < slots) putRow(cells + first, (slots - first) * sizeof(Cell));
+  const auto markAt = [out](std::int32_t slot) {  // a CR more in each row before it
+    const auto i = static_cast<std::size_t>(slot);
+    return out + i * sizeof(Cell) + i / Columns + 2;
+  };
+  *markAt(queue.front) = 'F';
+  *markAt(queue.rear) = queue.front == queue.rear ? '=' : 'R';
+  return end;
 }
 
 // ---- the output ---------------------------------------------------------------------
 
-static_assert(RingViewSpace <= AsciiSpaceMost, "a view goes to the buffer at once");
+static_assert(RingViewCrLfSpace <= AsciiSpaceMost, "a view goes to the buffer at once");
 
 // The most bytes of ASCII the arithmetic puts at once: its longest formula,
 // "count = (99 - 99 + 100) % 100 = 99", its line end, and the 3 bytes a number's copy
@@ -92,14 +122,27 @@ static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t
   return putNumber(putText(putNumber(end, slots), " = "), b);
 }
 
+// Appends the formula put at asciiSpace's answer, up to end, and the line end: a "\n"
+// among the ASCII where that is the line end, else a text of its own, so that the
+// ASCII, said to hold none, is not scanned for one.
+template <Encoding E>
+static void takeFormulaAndLineEnd(char* end) {
+  if constexpr (LineEndIsCrLf) {
+    takeAsciiTo(end);
+    writeTextIn<E, LineEnd>();
+  } else {
+    takeAsciiTo(putText(end, "\n"));
+  }
+}
+
 // The formula of an insert or a removal and the line end: "name = (P + 1) % N = I",
 // where name is the index moved, I where it stands now and P where it stood.
-template <std::size_t N>
+template <Encoding E, std::size_t N>
 static void writeMove(const char (&name)[N], std::int32_t index) {
   const std::int32_t slots = ringSize();
   const std::int32_t previous = index == 0 ? slots - 1 : index - 1;
-  char* const out = asciiSpace(FormulaSpace, LineEnds::Some);
-  takeAsciiTo(putText(putStep(putText(out, name), previous, slots, index), "\n"));
+  char* const out = asciiSpace(FormulaSpace, LineEnds::None);
+  takeFormulaAndLineEnd<E>(putStep(putText(out, name), previous, slots, index));
 }
 
 // The end of the arithmetic of a check: the words that compare what it found with
@@ -111,8 +154,7 @@ static void writeComparison(bool equal, std::int32_t front) {
   } else {
     writeTextIn<E, RingFrontWhereas>();
   }
-  char* const out = asciiSpace(FormulaSpace, LineEnds::Some);
-  takeAsciiTo(putText(putNumber(out, front), "\n"));
+  takeFormulaAndLineEnd<E>(putNumber(asciiSpace(FormulaSpace, LineEnds::None), front));
 }
 
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
@@ -125,11 +167,11 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
   switch (move) {
     case RingMove::Insert:
       writeTextIn<E, RingInsertLabel>();
-      writeMove("rear = ", rear);
+      writeMove<E>("rear = ", rear);
       break;
     case RingMove::Remove:
       writeTextIn<E, RingRemoveLabel>();
-      writeMove("front = ", front);
+      writeMove<E>("front = ", front);
       break;
     case RingMove::FullCheck: {
       const std::int32_t next = sq_queue_detail::nextSlot(rear);
@@ -153,10 +195,10 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
       break;
     case RingMove::Count: {
       writeTextIn<E, RingCountLabel>();
-      char* end = putNumber(putText(asciiSpace(FormulaSpace, LineEnds::Some), "count = ("), rear);
+      char* end = putNumber(putText(asciiSpace(FormulaSpace, LineEnds::None), "count = ("), rear);
       end = putNumber(putText(putNumber(putText(end, " - "), front), " + "), slots);
       end = putNumber(putText(putNumber(putText(end, ") % "), slots), " = "), countOf(queue));
-      takeAsciiTo(putText(end, "\n"));
+      takeFormulaAndLineEnd<E>(end);
       break;
     }
   }
@@ -171,7 +213,16 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move) {
 }
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
-  char* const space = asciiSpace(RingViewSpace, LineEnds::Some);
-  takeAsciiTo(space + formatKeptRing(queue, texts, space));
+  if (LineEndIsCrLf && outputEncoding() != Encoding::Utf16) {
+    char* const space = asciiSpace(RingViewCrLfSpace, LineEnds::None);
+    char* const end =
+        showsWideCells(texts)
+            ? putCellRowsCrLf<WideCell, WideColumns>(texts.wideCell, queue, space)
+            : putCellRowsCrLf<NarrowCell, NarrowColumns>(texts.narrowCell, queue, space);
+    takeAsciiTo(putStatus(end, queue));
+  } else {
+    char* const space = asciiSpace(RingViewSpace, LineEnds::Some);
+    takeAsciiTo(space + formatKeptRing(queue, texts, space));
+  }
   writeRingArithmetic(queue, move);
 }

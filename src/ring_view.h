@@ -55,6 +55,10 @@ constexpr std::size_t RingViewCapacity =
 // each number of the status line in a copy of 4 bytes, which may pass its digits.
 constexpr std::size_t RingViewSpace = RingViewCapacity + 3;
 
+// The room the rows and the status line take where lines end with CR LF and the
+// output is bytes: a CR more in each row.
+constexpr std::size_t RingViewCrLfSpace = RingViewSpace + RingRowsMost;
+
 // Writes the slots' rows and the status line, without its line end, of a queue in the
 // ring of ringSize() slots to out, which holds RingViewSpace bytes, and returns how
 // many bytes it kept, at most RingViewCapacity. The cells are one copy of those kept
@@ -81,7 +85,8 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
 // standard output: the rows and the status line from the slots' kept texts
-// (formatKeptRing), and the arithmetic of move.
+// (formatKeptRing; where lines end with CR LF and the output is bytes, the same with
+// each row's CR put in as it is copied), and the arithmetic of move.
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move);
 
 #endif  // SQQUEUE_RING_VIEW_H

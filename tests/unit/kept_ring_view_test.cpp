@@ -189,8 +189,10 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
     for (const Encoding encoding : encodings) {
       SCOPED_TRACE(static_cast<int>(encoding));
       setOutputEncoding(encoding);
-      const std::size_t rows =
-          asciiGrowth(LineEnds::Some) * RingViewSpace;  // the room the rows take
+      // The room the rows take: as they are, converted, or with their CRs put in.
+      const std::size_t rows = LineEndIsCrLf && encoding != Encoding::Utf16
+                                   ? RingViewCrLfSpace
+                                   : asciiGrowth(LineEnds::Some) * RingViewSpace;
       const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
       for (const RingMove move : moves) {
         SCOPED_TRACE(static_cast<int>(move));

@@ -27,7 +27,8 @@ For each build, and the floor beside it:
 With --windows-program, the Windows build's user CPU time per pass under Wine:
 10,000,000 passes of the benchmark session from a file to the null device, less a
 session that ends at once, beside the first build's measured the same way natively,
-the runs in turn each round: the ratio of the two medians. Output to a file would cost
+the runs in turn each round: the ratio of the two medians; the same, reported but not
+checked, of the listing-heavy session and of the benchmark one with --show-ring. Output to a file would cost
 the run several times its user time in system time, and the kernel splits the two by
 samples. The outputs are compared beforehand, read through a pipe. The time is the
 program's own process's, from its resource usage when it is reaped (os.wait4); the
@@ -339,19 +340,28 @@ def wall_times(bench, rounds):
     return times
 
 
-def cpu_per_pass(bench, passes, rounds):
+# The sessions timed under Wine, beside the first build natively: the benchmark one,
+# whose ratio is checked; the listing-heavy one and the benchmark one with the ring
+# view, reported, as the paths that only they take (a listing's copy, a view's rows)
+# once cost Windows several times Linux's time unseen.
+WINE_SESSIONS = {"benchmark": ("benchmark", []), "listing-heavy": ("listing-heavy", []),
+                 "--show-ring": ("benchmark", ["--show-ring"])}
+
+
+def cpu_per_pass(bench, passes, rounds, mix="benchmark", args=()):
     """The user CPU seconds per pass of the first build, natively, and of the Windows
-    build under Wine: passes of the benchmark session from a file to the null device,
-    less a session that ends at once, the runs in turn each round; the median of the
-    rounds for each, and under "ratio" the ratio of the two medians. Each program's
-    output of both sessions is first compared with the first build's (CR LF under
-    Wine), and every timed run must end with the same status."""
-    session, empty = bench.session(passes, "benchmark"), bench.file("quit.txt", "0\n")
+    build under Wine: passes of the mix's session, with args, from a file to the null
+    device, less a session that ends at once, the runs in turn each round; the median
+    of the rounds for each, and under "ratio" the ratio of the two medians. Each
+    program's output of both sessions is first compared with the first build's (CR LF
+    under Wine), and every timed run must end with the same status."""
+    session, empty = bench.session(passes, mix), bench.file("quit.txt", "0\n")
     native, windows = bench.programs[bench.builds[0]], bench.programs[bench.windows]
+    args = list(args)
     expected = {}
     for path in (session, empty):
-        expected[path] = native.output([], path)
-        output = windows.output([], path)
+        expected[path] = native.output(args, path)
+        output = windows.output(args, path)
         if (output.plain, output.status) != (expected[path].crlf, expected[path].status):
             raise OutputDiffers(
                 f"{windows.name} on {os.path.basename(path)}: {output.size:,} bytes, status "
@@ -362,7 +372,7 @@ def cpu_per_pass(bench, passes, rounds):
         for program in (native, windows):
             seconds = {}
             for path in (session, empty):
-                status, seconds[path] = program.timed([], path)
+                status, seconds[path] = program.timed(args, path)
                 if status != expected[path].status:
                     raise OutputDiffers(f"{program.name} on {os.path.basename(path)}: status "
                                         f"{status}, {expected[path].status} before")
@@ -417,7 +427,8 @@ def measure(bench, rounds, wine_passes, wine_rounds):
         "heap": heap_allocations(baseline, quit_at_once),
     }
     if bench.windows:
-        yardsticks["cpu"] = cpu_per_pass(bench, wine_passes, wine_rounds)
+        yardsticks["cpu"] = {name: cpu_per_pass(bench, wine_passes, wine_rounds, mix, args)
+                             for name, (mix, args) in WINE_SESSIONS.items()}
     return figures, yardsticks
 
 
@@ -450,7 +461,7 @@ def missed_limits(bench, figures, yardsticks):
         ]
         missed += [f"{name}: {limit}" for limit, met in checks if not met]
     if "cpu" in yardsticks:
-        cpu = yardsticks["cpu"]
+        cpu = yardsticks["cpu"]["benchmark"]
         if cpu["ratio"] > WINE_LIMIT:
             missed.append(f"{bench.windows}: user CPU per pass under Wine within "
                           f"{WINE_LIMIT}x {bench.builds[0]}'s")
@@ -507,12 +518,14 @@ def print_table(bench, figures, yardsticks):
                                       if name in bench.builds else "" for name in columns],
          f"0 (puts: {yardsticks['heap'][0]}, {yardsticks['heap'][1]:,})")
     if "cpu" in yardsticks:
-        cpu = yardsticks["cpu"]
         native, windows = bench.builds[0], bench.windows
-        print(f"user CPU ns per pass, from a file to the null device: "
-              f"{native} {cpu[native] * 1e9:.1f}, {windows} under Wine {cpu[windows] * 1e9:.1f}, "
-              f"{cpu['ratio']:.2f}x  limit {WINE_LIMIT:.2f}x "
-              f"(aim {WINE_AIM:.2f}x)")
+        print(f"user CPU ns per pass, from a file to the null device: {native}, "
+              f"{windows} under Wine, the ratio")
+        for name, cpu in yardsticks["cpu"].items():
+            limit = (f"limit {WINE_LIMIT:.2f}x (aim {WINE_AIM:.2f}x)" if name == "benchmark"
+                     else "reported, not checked")
+            print(f"  {name + ' session':<28}{cpu[native] * 1e9:7.1f}{cpu[windows] * 1e9:7.1f}"
+                  f"{cpu['ratio']:7.2f}x  {limit}")
 
 
 def build_names(paths):

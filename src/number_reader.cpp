@@ -123,17 +123,12 @@ Read number_reader_detail::readAcrossRefills(InputBuffer& in) {
   return {ReadResult::Number, valueOf(negative, digits.value)};
 }
 
-// Reads the number at p in one pass over its bytes, the NUL after the
-// buffer's bytes stopping every loop. Past the leading zeros, more than ten digits are beyond 32
-// bits whatever they are, and ten or fewer fit 64 bits, so that the digit count and one comparison
-// judge the range. A number that reaches the buffer's end, or white space that does, is read by
+// Reads the number at p in one pass over its bytes, the NUL after the buffer's bytes
+// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever
+// they are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge the
+// range. A number that reaches the buffer's end, or white space that does, is read by
 // readAcrossRefills, and so is everything while the buffer is empty.
 Read number_reader_detail::readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text) {
-  if (isSpace(*p)) {  // the common case again after it, from a byte that is no white space
-    do ++p;
-    while (isSpace(*p));  // the NUL after the bytes read stops it
-    return readInBufferFrom(in, p, text);
-  }
   const char* const end = in.bytes + in.end;
   text.digits = nullptr;
   if (p == end) {  // the buffer is empty, or its rest white space

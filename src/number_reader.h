@@ -161,11 +161,10 @@ inline void takeThrough(InputBuffer& in, const char* p) {
   in.next = static_cast<std::size_t>(p - in.bytes) + (isSpace(*p) ? 1 : 0);
 }
 
-// The read of a number from p for every number the common case below does not take:
-// white space ahead, which is skipped and the common case tried again from the byte
-// after it; a '+', leading zeros, a zero, no digit, more than ten digits, a value
-// beyond 32 bits, a number ended by a byte that is no white space, a number that
-// reaches the buffer's end. Out of line, as it is rare.
+// The read of a number from p, the first byte after the white space ahead, for every
+// number the common case below does not take: a '+', leading zeros, a zero, no digit,
+// more than ten digits, a value beyond 32 bits, a number ended by a byte that is no
+// white space, a number that reaches the buffer's end. Out of line, as it is rare.
 Read readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text);
 
 // The digit's value, the digit being '0' to '9'.
@@ -173,14 +172,20 @@ constexpr std::uint64_t digitValue(char digit) {
   return static_cast<std::uint64_t>(digit - '0');
 }
 
-// Most numbers are read here, inline, from p in the buffer: perhaps a '-', one to ten
-// digits that do not begin with 0, and the white space that ends them, all in the
-// buffer already (the NUL after the bytes read is no white space). The number before
-// took its blank, so that white space ahead is rare but for the LF of a CR LF. The
-// first eight digits are one step, a ninth and a tenth one each, and the range is one
-// comparison. Everything else, white space ahead included, goes to
-// readInBufferOtherwise, from its first byte.
-inline Read readInBufferFrom(InputBuffer& in, const char* p, NumberText& text) {
+// Most numbers are read here, inline: white space, perhaps a '-', one to ten digits
+// that do not begin with 0, and the white space that ends them, all in the buffer
+// already (the NUL after the bytes read is no white space). White space ahead is rare
+// where lines end with LF, as the number before took its blank, but is the LF of every
+// CR LF. The first eight digits are one step, a ninth and a tenth one each, and the
+// range is one comparison. Everything else goes to readInBufferOtherwise, from its
+// first byte.
+inline Read readInBuffer(InputBuffer& in, NumberText& text) {
+  const char* p = in.bytes + in.next;
+  // White space lies at or below the blank, and a sign or a digit above it: one test
+  // passes the common number by, before the table is read.
+  if (static_cast<unsigned char>(*p) <= ' ') {
+    while (isSpace(*p)) ++p;  // the NUL after the bytes read stops it
+  }
   const char* const sign = p;
   const bool negative = *p == '-';
   const char* const significant = p + (negative ? 1 : 0);
@@ -195,11 +200,6 @@ inline Read readInBufferFrom(InputBuffer& in, const char* p, NumberText& text) {
   text = NumberText{significant, static_cast<std::size_t>(p - significant)};
   in.next = static_cast<std::size_t>(p + 1 - in.bytes);  // the blank taken too
   return {ReadResult::Number, valueOf(negative, magnitude)};
-}
-
-// readInBufferFrom at the reader's place.
-inline Read readInBuffer(InputBuffer& in, NumberText& text) {
-  return readInBufferFrom(in, in.bytes + in.next, text);
 }
 
 // readNumber past its common case: out of line, as few choices take it.

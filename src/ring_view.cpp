@@ -122,17 +122,12 @@ static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t
   return putNumber(putText(putNumber(end, slots), " = "), b);
 }
 
-// Appends the formula put at asciiSpace's answer, up to end, and the line end: a "\n"
-// among the ASCII where that is the line end, else a text of its own, so that the
-// ASCII, said to hold none, is not scanned for one.
+// Appends the formula put at asciiSpace's answer, up to end, and the line end, a text
+// of its own, so that the formula, ASCII that holds none, is never scanned for one.
 template <Encoding E>
 static void takeFormulaAndLineEnd(char* end) {
-  if constexpr (LineEndIsCrLf) {
-    takeAsciiTo(end);
-    writeTextIn<E, LineEnd>();
-  } else {
-    takeAsciiTo(putText(end, "\n"));
-  }
+  takeAsciiTo(end);
+  writeTextIn<E, LineEnd>();
 }
 
 // The formula of an insert or a removal and the line end: "name = (P + 1) % N = I",

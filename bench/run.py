@@ -28,11 +28,11 @@ With --windows-program, the Windows build's user CPU time per pass under Wine:
 10,000,000 passes of the benchmark session from a file to the null device, less a
 session that ends at once, beside the first build's measured the same way natively,
 the runs in turn each round: the ratio of the two medians; the same, reported but not
-checked, of the listing-heavy session and of the benchmark one with --show-ring. Output to a file would cost
-the run several times its user time in system time, and the kernel splits the two by
-samples. The outputs are compared beforehand, read through a pipe. The time is the
-program's own process's, from its resource usage when it is reaped (os.wait4); the
-wineserver's is not the program's. A run that Wine itself
+checked, of the listing-heavy session and of the benchmark one with --show-ring.
+Output to a file would cost the run several times its user time in system time, and
+the kernel splits the two by samples. The outputs are compared beforehand, read
+through a pipe. The time is the program's own process's, from its resource usage when
+it is reaped (os.wait4); the wineserver's is not the program's. A run that Wine itself
 fails (it cannot start the program, its client loses the server: "wine client error")
 is tried again, up to 3 times; a failure of the program's own fails at once. Wine runs
 in a prefix of the benchmark's own beside the Windows program, started once.
@@ -210,7 +210,7 @@ class Bench:
 
     def __init__(self, work, programs, builds, windows=None):
         self.work, self.programs, self.builds, self.windows = work, programs, builds, windows
-        self.compared = set()
+        self.compared = {}  # the first build's Output of each comparison made
         self.counted = ["floor", *builds, "classic"]  # the programs callgrind counts
         self.with_ring = [name for name in self.counted if programs[name].ring]
         self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=4)
@@ -231,12 +231,13 @@ class Bench:
 
     def compare(self, path, args=(), names=None, windows=False):
         """Raises OutputDiffers unless every program writes the first build's bytes and
-        status; the Windows build, with windows, writes them with CR LF line ends."""
+        status; the Windows build, with windows, writes them with CR LF line ends.
+        Returns the first build's Output."""
         names = names or (self.with_ring if args else self.counted)
         reference = self.builds[0]
         key = (path, tuple(args), tuple(names), windows)
         if key in self.compared:
-            return
+            return self.compared[key]
         outputs = dict(self.pool.map(
             lambda name: (name, self.programs[name].output(args, path)),
             [reference, *[name for name in names if name != reference]]))
@@ -251,7 +252,8 @@ class Bench:
                     f"{output.size:,} bytes, status {output.status}; {reference}: "
                     f"{expected.size:,} bytes{' (LF)' if name == self.windows else ''}, "
                     f"status {expected.status}")
-        self.compared.add(key)
+        self.compared[key] = expected
+        return expected
 
     def count(self, paths, args=(), names=None):
         """Each program's instructions on each session, {(name, path): count}, once
@@ -357,22 +359,14 @@ def cpu_per_pass(bench, passes, rounds, mix="benchmark", args=()):
     under Wine), and every timed run must end with the same status."""
     session, empty = bench.session(passes, mix), bench.file("quit.txt", "0\n")
     native, windows = bench.programs[bench.builds[0]], bench.programs[bench.windows]
-    args = list(args)
-    expected = {}
-    for path in (session, empty):
-        expected[path] = native.output(args, path)
-        output = windows.output(args, path)
-        if (output.plain, output.status) != (expected[path].crlf, expected[path].status):
-            raise OutputDiffers(
-                f"{windows.name} on {os.path.basename(path)}: {output.size:,} bytes, status "
-                f"{output.status}; {native.name}: {expected[path].size:,} bytes (LF), "
-                f"status {expected[path].status}")
+    expected = {path: bench.compare(path, args, [native.name], windows=True)
+                for path in (session, empty)}
     per_round = {native.name: [], windows.name: []}
     for _ in range(rounds):
         for program in (native, windows):
             seconds = {}
             for path in (session, empty):
-                status, seconds[path] = program.timed(args, path)
+                status, seconds[path] = program.timed(list(args), path)
                 if status != expected[path].status:
                     raise OutputDiffers(f"{program.name} on {os.path.basename(path)}: status "
                                         f"{status}, {expected[path].status} before")

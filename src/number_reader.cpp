@@ -124,10 +124,11 @@ Read number_reader_detail::readAcrossRefills(InputBuffer& in) {
 }
 
 // Reads the number at p in one pass over its bytes, the NUL after the buffer's bytes
-// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits whatever
-// they are, and ten or fewer fit 64 bits, so that the digit count and one comparison judge the
-// range. A number that reaches the buffer's end, or white space that does, is read by
-// readAcrossRefills, and so is everything while the buffer is empty.
+// stopping every loop. Past the leading zeros, more than ten digits are beyond 32 bits
+// whatever they are, and ten or fewer fit 64 bits, so that the digit count and one
+// comparison judge the range. A number that reaches the buffer's end, or white space
+// that does, is read by readAcrossRefills, and so is everything while the buffer is
+// empty.
 Read number_reader_detail::readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text) {
   const char* const end = in.bytes + in.end;
   text.digits = nullptr;

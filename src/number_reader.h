@@ -142,9 +142,9 @@ constexpr std::uint64_t valueOfDigits(std::uint64_t word, unsigned count) {
 }
 
 // Takes the digits at p, 1 to 8, p being a digit, and sets magnitude to their value;
-// returns the byte after the digits taken, which after eight may be a ninth digit. The eight bytes
-// read lie in the buffer, its slack included: the NUL after the bytes read stops the count before a
-// stale byte counts.
+// returns the byte after the digits taken, which after eight may be a ninth digit. The
+// eight bytes read lie in the buffer, its slack included: the NUL after the bytes read
+// stops the count before a stale byte counts.
 static_assert(InputSlackBytes + 1 >= sizeof(std::uint64_t),
               "a word read at the end stays in the buffer");
 inline const char* takeEightDigits(const char* p, std::uint64_t& magnitude) {

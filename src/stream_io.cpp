@@ -105,16 +105,26 @@ static std::size_t utf8Length(const unsigned char* p, const unsigned char* end) 
   return length;
 }
 
-// Whether the character of length bytes at p is a control: C0, DEL or C1 (U+0080 to
-// U+009F, C2 80 to C2 9F), which a terminal may obey rather than show.
-static bool isControl(const unsigned char* p, std::size_t length) {
-  if (length == 1) return p[0] < 0x20 || p[0] == 0x7F;
-  return length == 2 && p[0] == 0xC2 && p[1] < 0xA0;
+// The code point of the well-formed character of length bytes at p.
+static char32_t codePointOf(const unsigned char* p, std::size_t length) {
+  constexpr unsigned leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = p[0] & leadBits[length];
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6U) | (p[k] & 0x3FU);
+  return c;
+}
+
+// Whether a terminal may obey the character rather than show it, or show the line
+// around it otherwise than it stands: the controls (C0, DEL, C1), the marks and
+// embeddings that reorder text by direction, and the line and paragraph separators,
+// at which a log viewer starts a new line.
+static bool changesTheLine(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // Appends part to line at length as printable UTF-8, so that it stays one line and no
-// byte of it reaches a terminal raw: a control character is shown as one '?', and so
-// is each byte that begins no well-formed character. A part that would take more than
+// byte of it reaches a terminal raw: a character that changes the line is shown as one
+// '?', and so is each byte that begins no well-formed character. A part that would take more than
 // ErrorPartLimit bytes is cut after the last character that leaves room for "...",
 // which marks it. Returns the new length.
 static std::size_t appendPart(char* line, std::size_t length, const char* part) {
@@ -124,7 +134,7 @@ static std::size_t appendPart(char* line, std::size_t length, const char* part) 
   std::size_t cut = length;  // where a cut falls: after the last character that leaves room
   while (p < end) {
     const std::size_t size = utf8Length(p, end);
-    const bool shown = size > 0 && !isControl(p, size);
+    const bool shown = size > 0 && !changesTheLine(codePointOf(p, size));
     const std::size_t out = shown ? size : 1;
     if (length + out - start > ErrorPartLimit) {
       length = cut;

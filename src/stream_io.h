@@ -211,9 +211,10 @@ inline void writeAscii(const char* chars, std::size_t count) {
 // ---- standard error -----------------------------------------------------------------
 
 // Writes one line to standard error: "sqqueue: ", the parts, and a line end. The parts
-// are taken as UTF-8: a control character (C0, DEL, C1) and each byte that is not part
-// of a well-formed character is shown as '?', so that the line stays one line and
-// nothing in it reaches a terminal as a command; a part longer than 160 bytes is cut
+// are taken as UTF-8: a control character (C0, DEL, C1), a mark or embedding of text
+// direction, a line or paragraph separator, and each byte that is not part of a
+// well-formed character is shown as '?', so that the line stays one line, in its
+// order, and nothing in it reaches a terminal as a command; a part longer than 160 bytes is cut
 // before the character that does not fit and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 

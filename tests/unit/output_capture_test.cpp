@@ -73,7 +73,26 @@ TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
       {"\x80\xff\xfe", "\xc0\xaf\xc1\xbf", "\xe0\x9f\xbf", "sqqueue: ??????????\n"},
       {"\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "sqqueue: ????????????\n"},
       {"a\xe9\x98", "\xf0\x9f\x98", "\xe9z", "sqqueue: a??????z\n"},  // cut short
-      {longest, "", "", "sqqueue: " + longest + "\n"},                // the longest part is not cut
+      // Broken after the second byte, by a byte that cannot continue it.
+      {"\xe4\xb8"
+       "A",
+       "\xf1\x80"
+       "B",
+       "", "sqqueue: ??A??B\n"},
+      // A 4-byte character's second byte: 80 follows F1, not F0 (an overlong form).
+      {"\xf1\x80\x80\x80", "\xf0\x80\x80\x80", "", "sqqueue: \xf1\x80\x80\x80????\n"},
+      // Marks and embeddings of direction, and the line and paragraph separators.
+      {"--\xe2\x80\xae"
+       "abc",
+       "a\xe2\x80\xa8"
+       "b\xe2\x80\xa9",
+       "", "sqqueue: --?abca?b?\n"},
+      {"\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f", "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad",
+       "\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9", "sqqueue: ???????????\n"},
+      // Their neighbours are shown: U+061B, U+200D, U+2027, U+202F, U+2065, U+206A.
+      {"\xd8\x9b\xe2\x80\x8d", "\xe2\x80\xa7\xe2\x80\xaf", "\xe2\x81\xa5\xe2\x81\xaa",
+       "sqqueue: \xd8\x9b\xe2\x80\x8d\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\n"},
+      {longest, "", "", "sqqueue: " + longest + "\n"},  // the longest part is not cut
       {longest + "y", "", "", "sqqueue: " + std::string(157, 'x') + "...\n"},
       // The cut falls inside 队: the whole character goes.
       {std::string(156, 'x') + "\xe9\x98\x9f"

@@ -136,12 +136,36 @@ static std::size_t distanceBetween(std::string_view a, std::string_view b) {
   return rows[(a.size() + 1) % 3][b.size()];
 }
 
-// The long option that an unknown argument was likely meant to be: the nearest to its
-// name, dashes aside, if at most two edits away and closer than half its length;
-// nullptr if none is.
-static const LongOption* nearestOption(std::string_view argument) {
+// The bytes of the typographic dash that text begins with, or 0: U+2010 to U+2015 and
+// the minus sign U+2212, which word processors and web pages put for '-' and "--".
+static std::size_t typographicDashBytes(std::string_view text) {
+  if (text.size() < 3 || text[0] != '\xe2') return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  const auto third = static_cast<unsigned char>(text[2]);
+  const bool dash =
+      (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
+  return dash ? 3 : 0;
+}
+
+// The name of an argument, up to any '=', without the dashes it begins with, ASCII and
+// typographic alike; typographic tells whether any of them was typographic.
+static std::string_view nameOf(std::string_view argument, bool& typographic) {
   std::string_view name(argument.data(), std::min(argument.find('='), argument.size()));
-  while (!name.empty() && name[0] == '-') name.remove_prefix(1);
+  typographic = false;
+  for (;;) {
+    const std::size_t dash = typographicDashBytes(name);
+    if (dash > 0) {
+      typographic = true;
+    } else if (name.empty() || name[0] != '-') {
+      return name;
+    }
+    name.remove_prefix(dash > 0 ? dash : 1);
+  }
+}
+
+// The long option nearest to name, if at most two edits away and closer than half
+// its length; nullptr if none is.
+static const LongOption* nearestOption(std::string_view name) {
   if (name.empty() || name.size() > NearNameBytes) return nullptr;
   const LongOption* nearest = nullptr;
   std::size_t least = 3;
@@ -154,6 +178,25 @@ static const LongOption* nearestOption(std::string_view argument) {
     }
   }
   return nearest;
+}
+
+// The option that an unknown argument was likely meant to be, as it is written on the
+// command line, or nullptr if none. Written with a typographic dash, the argument
+// means what it would with ASCII dashes: "–h" is -h, "—show" is --show-ring. Else it
+// is the nearest long option to its name.
+static const char* meantOption(std::string_view argument) {
+  bool typographic = false;
+  const std::string_view name = nameOf(argument, typographic);
+  if (typographic && name == "h") return "-h";
+  if (typographic && !name.empty() && name.size() <= NearNameBytes) {
+    char spelled[NearNameBytes + 3] = "--";
+    name.copy(spelled + 2, name.size());
+    spelled[2 + name.size()] = '\0';
+    const Match match = matchLongOption(spelled);
+    if (match.count == 1) return match.option->name.data();
+  }
+  const LongOption* const nearest = nearestOption(name);
+  return nearest != nullptr ? nearest->name.data() : nullptr;
 }
 
 // ---- the arguments ------------------------------------------------------------------
@@ -212,9 +255,9 @@ static Step ambiguousStep(const char* argument, const Match& match) {
 
 // The refusal of an unknown option, with the one it was likely meant to be, if any.
 static Step unknownStep(const char* argument) {
-  const LongOption* const nearest = nearestOption(argument);
-  if (nearest == nullptr) return refusedStep(1, "unknown option '", argument);
-  return refusedStep(1, "unknown option '", argument, {"; did you mean '", nearest->name, "'?"});
+  const char* const meant = meantOption(argument);
+  if (meant == nullptr) return refusedStep(1, "unknown option '", argument);
+  return refusedStep(1, "unknown option '", argument, {"; did you mean '", meant, "'?"});
 }
 
 // Notes the action asked for, unless an earlier argument asked for one already.
@@ -262,6 +305,9 @@ static Step applyArgument(CommandLine& line, const char* const argv[], int argc,
   if (argument == "-h" || (SlashQuestionAsksForHelp && argument == "/?")) {
     request(line, Action::ShowHelp);
     return acceptedStep(1);
+  }
+  if (typographicDashBytes(argument) > 0 && meantOption(argument) != nullptr) {
+    return unknownStep(argv[i]);
   }
   if (argument.size() < 2 || argument[0] != '-') {
     return refusedStep(1, "unexpected argument '", argv[i]);

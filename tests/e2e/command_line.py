@@ -10,10 +10,18 @@ streams are compared whole and byte for byte, line ends included: CR LF on
 Windows, LF elsewhere."""
 
 import os
+import unicodedata
 
 import harness
 
 HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "help_in_full")
+
+
+def shown(text):
+    """text with each control, format character and separator escaped, so that the
+    report's line stays one line, in its order."""
+    return "".join(c.encode("unicode_escape").decode() if unicodedata.category(c) in
+                   ("Cc", "Cf", "Zl", "Zp") else c for c in text)
 
 
 def main():
@@ -46,6 +54,11 @@ def main():
          "sqqueue: option '--show-ring' doesn't allow an argument" + refusal[1:]),
         (["--help=1"], 2, "", "gbk", "sqqueue: option '--help' doesn't allow an argument" + refusal[1:]),
         (["--bad\tname\x1b\x7f"], 2, "", "gbk", "sqqueue: unknown option '--bad?name??" + refusal),
+        # Characters that would reorder the line or split it, in UTF-8 on every platform.
+        (["--encoding=utf-8", "--\u202eabc\u2066d\u2028e\u2029"], 2, "", "gbk",
+         "sqqueue: unknown option '--?abc?d?e?" + refusal),
+        (["\u2013show-ring"], 2, "", "gbk",
+         "sqqueue: unknown option '\u2013show-ring'; did you mean '--show-ring'?\n"),
         ([long_argument], 2, "", "gbk",
          "sqqueue: unknown option '" + long_argument[:53] + "..." + refusal),
     ]
@@ -73,7 +86,7 @@ def main():
             failures.append(f"standard error {run.stderr!r}, expected {expected!r}")
         if offset != 0:
             failures.append(f"standard input was read ({offset} bytes)")
-        failed += harness.report(" ".join(arguments)[:60], failures)
+        failed += harness.report(shown(" ".join(arguments))[:60], failures)
     return harness.verdict(failed)
 
 

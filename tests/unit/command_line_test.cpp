@@ -252,6 +252,26 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       {"--HELP", meant("--HELP", "--help")},
       {"-slots=5", meant("-slots=5", "--slots")},
       {"--enocding=utf-8", meant("--enocding=utf-8", "--encoding")},
+      // Two edits at most, each costing one, and closer than half the name.
+      {"--helpp", meant("--helpp", "--help")},
+      {"--ehlp", meant("--ehlp", "--help")},
+      {"--ahlep", "sqqueue: unknown option '--ahlep'" + tryHelp},
+      {"--hexx", "sqqueue: unknown option '--hexx'" + tryHelp},
+      // Typographic dashes for '-' or "--": U+2010 to U+2015 and the minus sign U+2212.
+      // The option meant is the one that ASCII dashes would name.
+      {"\u2013show-ring", meant("\u2013show-ring", "--show-ring")},
+      {"\u2014help", meant("\u2014help", "--help")},
+      {"\u2212\u2212version", meant("\u2212\u2212version", "--version")},
+      {"\u2010\u2010slots=5", meant("\u2010\u2010slots=5", "--slots")},
+      {"\u2015show", meant("\u2015show", "--show-ring")},
+      {"\u2011enc", meant("\u2011enc", "--encoding")},
+      {"-\u2012encoding=utf-8", meant("-\u2012encoding=utf-8", "--encoding")},
+      {"\u2013hlep", meant("\u2013hlep", "--help")},
+      {"\u2013h", meant("\u2013h", "-h")},
+      {"\u2013s", "sqqueue: unexpected argument '\u2013s'" + tryHelp},
+      {"\u2013", "sqqueue: unexpected argument '\u2013'" + tryHelp},
+      {"\u2016help", "sqqueue: unexpected argument '\u2016help'" + tryHelp},
+      {"\u200fhelp", "sqqueue: unexpected argument '\u200fhelp'" + tryHelp},
       // Nothing near.
       {"--bogus", "sqqueue: unknown option '--bogus'" + tryHelp},
       {"--ab", "sqqueue: unknown option '--ab'" + tryHelp},

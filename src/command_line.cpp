@@ -60,18 +60,82 @@ constexpr LongOption LongOptions[] = {
     {"--version", Option::Version, false},
 };
 
-constexpr std::string_view TryHelp = "; try 'sqqueue --help'";
-constexpr std::string_view Ambiguous = " is ambiguous: ";
+// ---- the words of a refusal ---------------------------------------------------------
+
+// A refusal's words in one language. Each opening ends with the quote that opens the
+// argument at fault; each closing part follows the quote that closes it.
+struct RefusalWords {
+  std::string_view openQuote, closeQuote;    // around the argument and an option's name
+  const char* unknownOption;                 // an option the program does not know
+  const char* unexpectedArgument;            // an operand, which the program takes none of
+  const char* unknownEncoding;               // --encoding's value
+  const char* missingValue;                  // an option whose value is missing, and
+  std::string_view missingValueEnd;          // what follows its name
+  const char* slotsRange;                    // --slots' value, with the range
+  const char* option;                        // an option refused for its value or prefix
+  std::string_view tryHelp;                  // the pointer to the help
+  std::string_view didYouMean, questionEnd;  // around the option likely meant
+  std::string_view ambiguous;                // before the options a prefix may mean
+  std::string_view comma, orWord;            // between those options
+  std::string_view noArgument;               // an option that takes no value
+};
+
+constexpr RefusalWords EnglishWords{
+    "'",
+    "'",
+    "unknown option '",
+    "unexpected argument '",
+    "unknown encoding '",
+    "missing value for '",
+    "",
+    "the ring takes 2 to 100 slots, not '",
+    "option '",
+    "; try 'sqqueue --help'",
+    "; did you mean '",
+    "?",
+    " is ambiguous: ",
+    ", ",
+    " or ",
+    " doesn't allow an argument",
+};
+
+constexpr RefusalWords ChineseWords{
+    "“",
+    "”",
+    "未知的选项“",
+    "多余的参数“",
+    "未知的编码“",
+    "选项“",
+    "缺少值",
+    "环的槽数应为 2 到 100，而不是“",
+    "选项“",
+    "；用法见 sqqueue --help",
+    "；是否想用“",
+    "？",
+    "有歧义：可以是",
+    "、",
+    "或",
+    "不接受值",
+};
+
+constexpr const RefusalWords& wordsOf(Language language) {
+  return language == Language::Chinese ? ChineseWords : EnglishWords;
+}
 
 // The longest closing part: an ambiguous prefix with every long option named as a
-// candidate, "'--name'" each, parted by " or " at most.
-constexpr std::size_t longestClosing() {
-  std::size_t size = 1 + Ambiguous.size() + 1;  // the closing quote, the NUL
+// candidate, each in quotes, parted by the longer of the comma and "or".
+constexpr std::size_t longestClosing(const RefusalWords& w) {
+  const std::size_t parting = std::max(w.comma.size(), w.orWord.size());
+  std::size_t size = w.closeQuote.size() + w.ambiguous.size() + 1;  // the NUL
   // cppcheck-suppress useStlAlgorithm ; std::accumulate is constexpr only from C++20
-  for (const LongOption& o : LongOptions) size += o.name.size() + 2 + 4;
+  for (const LongOption& o : LongOptions) {
+    size += w.openQuote.size() + o.name.size() + w.closeQuote.size() + parting;
+  }
   return size;
 }
-static_assert(longestClosing() <= RefusalClosingBytes, "every candidate fits the closing");
+static_assert(longestClosing(EnglishWords) <= RefusalClosingBytes &&
+                  longestClosing(ChineseWords) <= RefusalClosingBytes,
+              "every candidate fits the closing");
 
 // The long options that an argument "--NAME" or "--NAME=VALUE" names.
 struct Match {
@@ -224,11 +288,12 @@ static std::size_t append(char (&closing)[RefusalClosingBytes], std::size_t leng
 }
 
 // The refusal of argument: the opening, the argument, and the closing quote with the
-// parts given after it, by default the pointer to the help.
+// parts given after it.
 static Step refusedStep(int taken, const char* opening, const char* argument,
-                        std::initializer_list<std::string_view> after = {TryHelp}) {
+                        std::string_view closeQuote,
+                        std::initializer_list<std::string_view> after) {
   Step step{taken, true, false, {opening, argument, {}}};
-  std::size_t length = append(step.refusal.closing, 0, "'");
+  std::size_t length = append(step.refusal.closing, 0, closeQuote);
   for (const std::string_view part : after) {
     // cppcheck-suppress useStlAlgorithm ; a fold over appends reads no plainer
     length = append(step.refusal.closing, length, part);
@@ -236,28 +301,35 @@ static Step refusedStep(int taken, const char* opening, const char* argument,
   return step;
 }
 
+// The same, the pointer to the help after the closing quote.
+static Step refusedStep(int taken, const char* opening, const char* argument,
+                        const RefusalWords& w) {
+  return refusedStep(taken, opening, argument, w.closeQuote, {w.tryHelp});
+}
+
 // The refusal of an ambiguous argument, with the options it may mean: "'--a' or '--b'".
-static Step ambiguousStep(const char* argument, const Match& match) {
-  Step step = refusedStep(1, "option '", argument, {Ambiguous});
+static Step ambiguousStep(const char* argument, const Match& match, const RefusalWords& w) {
+  Step step = refusedStep(1, w.option, argument, w.closeQuote, {w.ambiguous});
   std::size_t length = std::strlen(step.refusal.closing);
   int named = 0;
   for (std::size_t k = 0; k < std::size(LongOptions); ++k) {
     if (!match.candidate[k]) continue;
     if (named > 0)
-      length = append(step.refusal.closing, length, named + 1 == match.count ? " or " : ", ");
+      length = append(step.refusal.closing, length, named + 1 == match.count ? w.orWord : w.comma);
     ++named;
-    length = append(step.refusal.closing, length, "'");
+    length = append(step.refusal.closing, length, w.openQuote);
     length = append(step.refusal.closing, length, LongOptions[k].name);
-    length = append(step.refusal.closing, length, "'");
+    length = append(step.refusal.closing, length, w.closeQuote);
   }
   return step;
 }
 
 // The refusal of an unknown option, with the one it was likely meant to be, if any.
-static Step unknownStep(const char* argument) {
+static Step unknownStep(const char* argument, const RefusalWords& w) {
   const char* const meant = meantOption(argument);
-  if (meant == nullptr) return refusedStep(1, "unknown option '", argument);
-  return refusedStep(1, "unknown option '", argument, {"; did you mean '", meant, "'?"});
+  if (meant == nullptr) return refusedStep(1, w.unknownOption, argument, w);
+  return refusedStep(1, w.unknownOption, argument, w.closeQuote,
+                     {w.didYouMean, meant, w.closeQuote, w.questionEnd});
 }
 
 // Notes the action asked for, unless an earlier argument asked for one already.
@@ -268,12 +340,12 @@ static void request(CommandLine& line, Action action) {
 // Applies the long option that match names, its value given in the argument or as
 // the next one, argv[i + 1].
 static Step applyOption(CommandLine& line, const Match& match, const char* const argv[], int argc,
-                        int i) {
+                        int i, const RefusalWords& w) {
   const LongOption& o = *match.option;
   if (!o.takesValue) {
     // Named in full, as the value is what is wrong: the name is a literal's, NUL-ended.
     if (match.value != nullptr) {
-      return refusedStep(1, "option '", o.name.data(), {" doesn't allow an argument", TryHelp});
+      return refusedStep(1, w.option, o.name.data(), w.closeQuote, {w.noArgument, w.tryHelp});
     }
     if (o.option == Option::Help) request(line, Action::ShowHelp);
     if (o.option == Option::Version) request(line, Action::ShowVersion);
@@ -281,44 +353,48 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
     return acceptedStep(1);
   }
   const int taken = match.value != nullptr ? 1 : 2;
-  if (taken == 2 && i + 1 == argc) return refusedStep(1, "missing value for '", argv[i]);
+  if (taken == 2 && i + 1 == argc) {
+    return refusedStep(1, w.missingValue, argv[i], w.closeQuote, {w.missingValueEnd, w.tryHelp});
+  }
   const char* const value = taken == 1 ? match.value : argv[i + 1];
   if (o.option == Option::Encoding) {
     if (parseEncoding(value, line.encoding)) {
       line.encodingGiven = true;
       return acceptedStep(taken);
     }
-    Step step = refusedStep(taken, "unknown encoding '", value);
+    Step step = refusedStep(taken, w.unknownEncoding, value, w);
     step.ofEncoding = true;
     return step;
   }
   // The range is the whole advice: no pointer to the help, so that the line fits.
   if (!parseSlots(value, line.slots)) {
-    return refusedStep(taken, "the ring takes 2 to 100 slots, not '", value, {});
+    return refusedStep(taken, w.slotsRange, value, w.closeQuote, {});
   }
   return acceptedStep(taken);
 }
 
 // Applies the argument argv[i], which is not "--".
-static Step applyArgument(CommandLine& line, const char* const argv[], int argc, int i) {
+static Step applyArgument(CommandLine& line, const char* const argv[], int argc, int i,
+                          const RefusalWords& w) {
   const std::string_view argument = argv[i];
   if (argument == "-h" || (SlashQuestionAsksForHelp && argument == "/?")) {
     request(line, Action::ShowHelp);
     return acceptedStep(1);
   }
   if (typographicDashBytes(argument) > 0 && meantOption(argument) != nullptr) {
-    return unknownStep(argv[i]);
+    return unknownStep(argv[i], w);
   }
   if (argument.size() < 2 || argument[0] != '-') {
-    return refusedStep(1, "unexpected argument '", argv[i]);
+    return refusedStep(1, w.unexpectedArgument, argv[i], w);
   }
   const Match match = argument[1] == '-' ? matchLongOption(argv[i]) : Match{};
-  if (match.count == 1) return applyOption(line, match, argv, argc, i);
-  if (match.count == 0) return unknownStep(argv[i]);
-  return ambiguousStep(argv[i], match);
+  if (match.count == 1) return applyOption(line, match, argv, argc, i, w);
+  if (match.count == 0) return unknownStep(argv[i], w);
+  return ambiguousStep(argv[i], match, w);
 }
 
-CommandLine parseCommandLine(int argc, const char* const argv[]) {
+CommandLine parseCommandLine(int argc, const char* const argv[], Language language) {
+  const RefusalWords& w = wordsOf(language);
   CommandLine line{Action::RunMenu, false, Encoding::Gbk, false, MaxSize, {"", "", {}}};
   bool refused = false;
   bool encodingRefused = false;
@@ -328,8 +404,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     // The options end at "--"; the program takes no operands.
     const bool optionsEnd = std::string_view(argv[i]) == "--";
     if (optionsEnd && i + 1 == argc) break;
-    const Step step = optionsEnd ? refusedStep(1, "unexpected argument '", argv[i + 1])
-                                 : applyArgument(line, argv, argc, i);
+    const Step step = optionsEnd ? refusedStep(1, w.unexpectedArgument, argv[i + 1], w)
+                                 : applyArgument(line, argv, argc, i, w);
     i = optionsEnd ? argc : i + step.taken;
     if (step.refused && !refused) {
       refused = true;

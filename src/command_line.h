@@ -15,7 +15,7 @@ enum class Action {
 };
 
 // The bytes of a refusal's closing part, its NUL included: enough for every long
-// option named as a candidate of an ambiguous prefix.
+// option named as a candidate of an ambiguous prefix, in either language.
 constexpr std::size_t RefusalClosingBytes = 128;
 
 // The message of a refusal, after "sqqueue: ", in three parts: what is wrong up to
@@ -23,10 +23,13 @@ constexpr std::size_t RefusalClosingBytes = 128;
 // closing quote on. The argument is kept apart so that the writer can cut it when it
 // is long; the closing part is held in the record, so that copies carry it along.
 struct Refusal {
-  const char* opening;                // "unknown option '", ...
+  const char* opening;                // "unknown option '", "未知的选项“", ...
   const char* argument;               // the argument or value at fault
   char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", "'; did you mean ...", ...
 };
+
+// The language of the help and the refusals: the reader's, Chinese or else English.
+enum class Language { English, Chinese };
 
 struct CommandLine {
   Action action;       // what the program does; the first of --help and --version wins
@@ -45,8 +48,8 @@ struct CommandLine {
 // --encoding's own value. A refusal says what was likely meant: the options that an
 // ambiguous prefix may stand for, the known option nearest an unknown one, or that an
 // option takes no value; given an argument of at most 20 columns, it fits 79 with
-// "sqqueue: " before it.
-CommandLine parseCommandLine(int argc, const char* const argv[]);
+// "sqqueue: " before it. The refusal is in language.
+CommandLine parseCommandLine(int argc, const char* const argv[], Language language);
 
 // ---- the wide command line of Windows -----------------------------------------------
 

@@ -10,7 +10,9 @@
 
 // Carries out the command line, its arguments in UTF-8; returns the exit status.
 static int run(int argc, const char* const argv[]) {
-  const CommandLine line = parseCommandLine(argc, argv);
+  const bool chinese = readerReadsChinese();
+  const CommandLine line =
+      parseCommandLine(argc, argv, chinese ? Language::Chinese : Language::English);
   if (line.encodingGiven) setErrorEncoding(line.encoding);  // a refusal's line included
   if (line.action == Action::Refuse) {
     writeErrorLine(line.refusal.opening, line.refusal.argument, line.refusal.closing);
@@ -26,7 +28,13 @@ static int run(int argc, const char* const argv[]) {
 
   int status = 0;
   switch (line.action) {
-    case Action::ShowHelp: writeText(HelpText); break;
+    case Action::ShowHelp:
+      if (chinese) {
+        writeText(HelpText);
+      } else {
+        writeText(EnglishHelpText);
+      }
+      break;
     case Action::ShowVersion: writeText(VersionText); break;
     default: status = runMenu(line.showRing); break;
   }

@@ -20,12 +20,13 @@ void setOutputEncoding(Encoding encoding) {
   outputBuffer.encoding = encoding;
 }
 
-// The encoding of standard error's lines to pipes and files, where the platform
-// chooses one.
+// The encoding of standard error's lines to pipes, files and Unix terminals, once set.
 static Encoding errorEncoding = Encoding::Gbk;
+static bool errorEncodingSet = false;
 
 void setErrorEncoding(Encoding encoding) {
   errorEncoding = encoding;
+  errorEncodingSet = true;
 }
 
 void flushOutput() {
@@ -161,6 +162,7 @@ void writeErrorLine(const char* first, const char* second, const char* third) {
   length = appendPart(line, length, third);
   if constexpr (LineEndIsCrLf) line[length++] = '\r';
   line[length++] = '\n';
+  if (!errorEncodingSet) setErrorEncoding(defaultErrorEncoding());
   writeStandardError(line, length, errorEncoding);
 }
 

@@ -52,10 +52,21 @@ bool isGbFamily(const char* codeset);
 // Sets the encoding of every text written from now on; GBK until it is set.
 void setOutputEncoding(Encoding encoding);
 
-// Sets the encoding of standard error's lines to pipes and files on Windows, GBK until
-// it is set: the encoding the command line names, whatever standard output is (a
-// console included). Unix takes every error line in UTF-8.
+// The encoding of standard error's lines where it takes bytes, when the command line
+// names none: for a Unix terminal the locale's, as for the help (UTF-8, or GBK for the
+// GB family), else UTF-8, as logs take it; on Windows GBK. A Windows console gets the
+// characters themselves.
+Encoding defaultErrorEncoding();
+
+// Sets the encoding of standard error's lines: the one the command line names,
+// whatever standard output is. Until it is set, the first line finds the default, so
+// that a run that writes no error line never reads the locale.
 void setErrorEncoding(Encoding encoding);
+
+// Whether the reader's language is Chinese: on Unix the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty names a zh locale, as GNU programs read them; on
+// Windows the user's language of the interface is Chinese.
+bool readerReadsChinese();
 
 // Writes out everything buffered; a write that fails ends the program (status 1).
 void flushOutput();

@@ -20,9 +20,9 @@ constexpr std::size_t ErrorPartLimit = 160;  // bytes of one part of an error li
 constexpr std::size_t ErrorLineBytes = sizeof "sqqueue: " + 3 * ErrorPartLimit + sizeof "\r\n";
 
 // Writes the UTF-8 line, of at most ErrorLineBytes, to standard error as far as it
-// goes: there is nowhere left to report a failure of its own. A console gets its
-// characters; a pipe or a file gets the bytes of the platform's encoding for them:
-// on Windows bytesEncoding (GBK, or UTF-8 when the command line names it).
+// goes: there is nowhere left to report a failure of its own. A Windows console gets
+// its characters; anything else gets them in bytesEncoding, GBK or UTF-8, a character
+// that GBK lacks as '?'.
 void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding);
 
 #endif  // SQQUEUE_STREAM_IO_PLATFORM_H

@@ -1,12 +1,14 @@
 // The input and output layer's calls on Unix: read, write and poll on the standard
-// descriptors, made through the table of system_calls.h, and the locale's character
-// set for terminals.
+// descriptors, made through the table of system_calls.h; the locale's character set for
+// terminals and its language.
+#include <iconv.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "stream_io.h"
@@ -60,9 +62,43 @@ const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding /*
   return writeAll(STDOUT_FILENO, bytes, size) ? nullptr : reasonOf(errno);
 }
 
-// The line is UTF-8, as Unix terminals and logs take it.
-void writeStandardError(const char* line, std::size_t size, Encoding /*bytesEncoding*/) {
-  writeAll(STDERR_FILENO, line, size);
+// Converts the UTF-8 line, which is well-formed, to GBK at out, which holds twice its
+// size; a character that GBK lacks becomes '?'. Returns the bytes written, or 0 when
+// the system has no converter.
+static std::size_t gbkFromUtf8(const char* line, std::size_t size, char* out) {
+  const iconv_t converter = iconv_open("GBK", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return 0;
+  char* in = const_cast<char*>(line);  // iconv takes no pointer to const
+  std::size_t inLeft = size;
+  char* to = out;
+  std::size_t outLeft = 2 * size;
+  while (inLeft > 0) {
+    if (iconv(converter, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno != EILSEQ || outLeft == 0) break;
+    // A character that GBK lacks: a '?' for all of its bytes.
+    const auto lead = static_cast<unsigned char>(*in);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t skipped = length < inLeft ? length : inLeft;
+    in += skipped;
+    inLeft -= skipped;
+    *to++ = '?';
+    --outLeft;
+  }
+  iconv_close(converter);
+  return inLeft == 0 ? static_cast<std::size_t>(to - out) : 0;
+}
+
+// The line goes out in UTF-8, as Unix terminals and logs take it, or in GBK where that
+// is the encoding asked for.
+void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding) {
+  char bytes[2 * ErrorLineBytes];
+  const std::size_t length =
+      bytesEncoding == Encoding::Gbk && size <= ErrorLineBytes ? gbkFromUtf8(line, size, bytes) : 0;
+  if (length > 0) {
+    writeAll(STDERR_FILENO, bytes, length);
+  } else {
+    writeAll(STDERR_FILENO, line, size);
+  }
 }
 
 const char* reasonOf(int error) {
@@ -80,4 +116,16 @@ Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named) {
   if (named != nullptr) return *named;
   if (!forPeople && isatty(STDOUT_FILENO) == 0) return Encoding::Gbk;
   return encodingOfLocale();
+}
+
+Encoding defaultErrorEncoding() {
+  return isatty(STDERR_FILENO) != 0 ? encodingOfLocale() : Encoding::Utf8;
+}
+
+bool readerReadsChinese() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* const value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value[0] == 'z' && value[1] == 'h';
+  }
+  return false;
 }

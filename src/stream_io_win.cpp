@@ -126,3 +126,11 @@ Encoding encodingOfStandardOutput(bool /*forPeople*/, const Encoding* named) {
   if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) return Encoding::Utf16;
   return named != nullptr ? *named : Encoding::Gbk;
 }
+
+Encoding defaultErrorEncoding() {
+  return Encoding::Gbk;
+}
+
+bool readerReadsChinese() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
+}

@@ -76,12 +76,16 @@ inline constexpr auto RingFrontWhereas = encodeText(u8"，而 front 是 ");
 
 // ---- the command line ---------------------------------------------------------------
 
-// Where the help sends its reader: the manual page, or on Windows, where there is none,
-// the README.txt beside the program.
+// Where the help sends its reader: the manual page, also from the source folder before
+// the program is installed, or on Windows, where there is none, the README.txt beside
+// the program.
 #ifdef _WIN32
 #define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.txt。\n"
+#define SQQUEUE_ENGLISH_HELP_READ_MORE u8"More in README.txt beside the program.\n"
 #else
-#define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue。\n"
+#define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue；安装前：man -l build/docs/zh_CN/sqqueue.1\n"
+#define SQQUEUE_ENGLISH_HELP_READ_MORE \
+  u8"More: man sqqueue; before installing, man -l build/docs/en/sqqueue.1\n"
 #endif
 
 // The help: at most 22 lines, so that it fits a 24-row terminal with its command line.
@@ -108,6 +112,32 @@ inline constexpr auto HelpText = encodeText(
     u8"  --version             显示版本和许可证并退出。\n"
     u8"退出状态：0 正常结束（选择退出或输入结束），"
     u8"1 读写失败，2 命令行有误。\n" SQQUEUE_HELP_READ_MORE);
+
+// The help for a reader who reads no Chinese: the same, at most 22 lines, with the
+// menu's own words beside their meaning.
+inline constexpr auto EnglishHelpText = encodeText(
+    u8"Usage: sqqueue [OPTION]...\n"
+    u8"A ring queue of 100 slots that holds at most 99 32-bit integers (a slot always\n"
+    u8"stays free), run through a numbered menu in Chinese; type a number and Enter:\n"
+    u8"  1      入队 enqueue: then type an integer, which goes in at the rear\n"
+    u8"  2      出队 dequeue: the front element, the oldest, leaves the queue\n"
+    u8"  3      队列查询 list every element, front to rear\n"
+    u8"  4, 5   是否队满, 是否队空: is the queue full, is it empty\n"
+    u8"  other  any other integer, one beyond 32 bits too: the program ends\n"
+    u8"Several integers may stand on one line. Input that is not an integer is dropped\n"
+    u8"with the rest of its line and asked for again; so is an element beyond 32 bits.\n"
+    u8"End the input with Ctrl+D at the start of a line (Ctrl+Z, Enter on Windows).\n"
+    u8"Options (a long option may be shortened while it is unambiguous, as --show):\n"
+    u8"  --encoding=gbk|utf-8  the encoding for pipes, files and Unix terminals; by\n"
+    u8"                        default the locale's, but GBK for the menu to pipes\n"
+    u8"  --show-ring           after each choice 1 to 5, show the ring: its slots,\n"
+    u8"                        front, rear and the index arithmetic\n"
+    u8"  --slots=N             a ring of N slots, 2 to 100 (default 100); --slots N\n"
+    u8"                        too. sqqueue --slots=5 --show-ring wraps in a few steps\n"
+    u8"  -h, --help            show this help and exit (on Windows /? too)\n"
+    u8"  --version             show the version and the licence and exit\n"
+    u8"Exit status 0 when done, 1 if a read or write failed, 2 for a wrong "
+    u8"argument.\n" SQQUEUE_ENGLISH_HELP_READ_MORE);
 
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The command line: --help and --version answer on standard output with status 0,
 anything unknown is refused with one line on standard error and status 2; none of
-them reads standard input (its offset in a session file stays at 0). The help follows
-the locale (C.UTF-8 here) over a pipe too, where the menu would be GBK; on Windows
-it is GBK over a pipe. A refused argument is shown as typed, on one line, cut with
+them reads standard input (its offset in a session file stays at 0). The help and
+the refusals speak the locale's language, Chinese for a zh locale (LC_ALL, then
+LC_MESSAGES, then LANG; Wine takes the same for the user's language) and English
+otherwise; the help follows the locale's character set (UTF-8 here) over a pipe
+too, where the menu would be GBK; on Windows it is GBK over a pipe. A refused argument is shown as typed, on one line, cut with
 "..." when it is long, and never in the middle of a character: in UTF-8, and on
 Windows, where standard error follows standard output's rules, in GBK. Both
 streams are compared whole and byte for byte, line ends included: CR LF on
@@ -14,7 +16,7 @@ import unicodedata
 
 import harness
 
-HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "help_in_full")
+HELP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help")
 
 
 def shown(text):
@@ -28,7 +30,8 @@ def main():
     def options(parser):
         parser.add_argument("--version-expected", required=True)
     args = harness.arguments(__doc__, options)
-    help_text = harness.read_text(harness.platform_file(args, HELP_CASE, ".out"))
+    help_text = harness.read_text(harness.platform_file(args, os.path.join(HELP, "english"), ".out"))
+    chinese_help = harness.read_text(harness.platform_file(args, os.path.join(HELP, "chinese"), ".out"))
     version = (f"sqqueue {args.version_expected}\n"
                "Copyright (c) the sqqueue authors. MIT License; there is NO WARRANTY.\n")
     refusal = "'; try 'sqqueue --help'\n"
@@ -67,10 +70,26 @@ def main():
         cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + "'\n"))
     if args.windows:
         cases.append((["/?"], 0, help_text, "gbk", ""))
+    english = harness.quiet_environment(LC_ALL="C.UTF-8")
+    # A zh locale that need not be installed: its language counts, its character set
+    # is then unknown, and so UTF-8, as for C.UTF-8. LC_ALL outranks LANG.
+    chinese = harness.quiet_environment(LC_ALL="zh_CN.UTF-8", LANG="C.UTF-8")
+    cases = [case + (english,) for case in cases] + [
+        (["--help"], 0, chinese_help, readable, "", chinese),
+        (["-h", "--encoding=gbk"], 0, chinese_help, "gbk", "", chinese),
+        (["--version"], 0, version, "gbk", "", chinese),
+        (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；是否想用“--slots”？\n", chinese),
+        (["--slots=1"], 2, "", "gbk", "sqqueue: 环的槽数应为 2 到 100，而不是“1”\n", chinese),
+        (["--help"], 0, chinese_help, readable, "",
+         harness.quiet_environment(LC_ALL="", LC_MESSAGES="zh_CN.UTF-8", LANG="C.UTF-8")),
+        (["--help"], 0, chinese_help, readable, "",
+         harness.quiet_environment(LC_ALL="", LC_MESSAGES="", LANG="zh_TW.UTF-8")),
+        (["--help"], 0, help_text, readable, "",
+         harness.quiet_environment(LC_ALL="en_US.UTF-8", LANG="zh_CN.UTF-8")),
+    ]
     end = harness.line_end(args)
-    environment = harness.quiet_environment(LC_ALL="C.UTF-8")
     failed = 0
-    for arguments, status, output, encoding, error in cases:
+    for arguments, status, output, encoding, error, environment in cases:
         with harness.session_file(b"1 5\n0\n") as stdin:
             run = harness.run(args, arguments, stdin=stdin, env=environment)
             offset = os.lseek(stdin.fileno(), 0, os.SEEK_CUR)
@@ -86,7 +105,11 @@ def main():
             failures.append(f"standard error {run.stderr!r}, expected {expected!r}")
         if offset != 0:
             failures.append(f"standard input was read ({offset} bytes)")
-        failed += harness.report(shown(" ".join(arguments))[:60], failures)
+        name = shown(" ".join(arguments))[:60]
+        if environment is not english:
+            name += " (" + ", ".join(f"{k}={environment[k]}" for k in ("LC_ALL", "LC_MESSAGES", "LANG")
+                                     if k in environment) + ")"
+        failed += harness.report(name, failures)
     return harness.verdict(failed)
 
 

@@ -3,7 +3,8 @@
 prefix of a long option (--slot=5, --show), --slots=+05, and the value as the next
 argument; an ambiguous prefix refused with its candidates named. A refusal is written
 in the encoding the command line names, before or after the refused argument: on
-Windows standard error to a pipe is then UTF-8, else GBK; elsewhere always UTF-8."""
+Windows standard error to a pipe is then UTF-8, else GBK; elsewhere that of the
+locale (UTF-8 here) unless the line names one."""
 
 
 import harness
@@ -12,7 +13,8 @@ TRY_HELP = "; try 'sqqueue --help'\n"
 
 
 def run(args, arguments, typed=b"1 7\n0\n"):
-    return harness.run(args, arguments, input=typed)
+    return harness.run(args, arguments, input=typed,
+                       env=harness.quiet_environment(LC_ALL="C.UTF-8"))
 
 
 def main():
@@ -36,7 +38,7 @@ def main():
         (["队列"], refused, plain),
         (["--encoding=utf-8", "队列"], refused, "utf-8"),
         (["队列", "--enc=utf-8"], refused, "utf-8"),
-        (["队列", "--encoding=gbk"], refused, plain),
+        (["队列", "--encoding=gbk"], refused, "gbk"),
         (["--encoding=utf-8", "--encoding=队列"], "sqqueue: unknown encoding '队列'" + TRY_HELP,
          plain),
     ]

@@ -4,8 +4,9 @@ locale's character set is of the GB family, then GBK; --encoding overrides the
 locale. Only LC_CTYPE decides, and a locale that cannot be set counts as UTF-8. Runs
 the program with a pseudo-terminal as its standard output (raw, so that the bytes
 arrive as written) and compares the bytes of the menu. Over a pipe the menu stays
-GBK whatever the locale, while the help follows the locale there too. The GB
-locales are built with localedef into a folder of the test's own."""
+GBK whatever the locale, while the help follows the locale there too, in the
+locale's language, and so does standard error. The GB locales are built with
+localedef into a folder of the test's own."""
 
 import os
 import subprocess
@@ -15,17 +16,27 @@ import tty
 import harness
 from harness import MENU
 
-HELP_CASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases", "help_in_full.out")
-with open(HELP_CASE, encoding="utf-8") as help_file:
-    HELP = help_file.read()
+HELP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help")
+HELPS = {language: harness.read_text(os.path.join(HELP, language + ".out"))
+         for language in ("chinese", "english")}
 
 
-def terminal_output(args, environment, arguments=()):
-    """What the program writes to a terminal, after the choice 0 on its input."""
+def help_for(environment):
+    """The help in the language of the environment's locale, read as the program
+    reads it: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty."""
+    for name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+        if environment.get(name):
+            return HELPS["chinese" if environment[name].startswith("zh") else "english"]
+    return HELPS["english"]
+
+
+def terminal_output(args, environment, arguments=(), stream="stdout"):
+    """What the program writes to a terminal, its standard output or error, after the
+    choice 0 on its input."""
     master, slave = os.openpty()
     tty.setraw(slave)
     program = harness.start(harness.command(args, *arguments), stdin=subprocess.PIPE,
-                            stdout=slave, env=environment)
+                            env=environment, **{stream: slave})
     os.close(slave)
     try:
         program.stdin.write(b"0\n")
@@ -105,7 +116,7 @@ def main():
         failed = 0
         for name, written, environment, arguments, encoding in cases:
             status, output = written(args, environment, arguments)
-            text = HELP if "--help" in arguments else MENU + "\n"
+            text = help_for(environment) if "--help" in arguments else MENU + "\n"
             expected = text.encode(encoding)
             failures = []
             if status != 0:
@@ -113,6 +124,20 @@ def main():
             if output != expected:
                 failures.append(f"wrote {output[:80]!r}..., expected {text[:20]!r}... in {encoding}")
             failed += harness.report(name, failures)
+        # Standard error to a terminal follows the locale too, in its language; to a
+        # pipe it is UTF-8 unless the line names an encoding.
+        refusal = "sqqueue: 多余的参数“队列”；用法见 sqqueue --help\n"
+        for name, environment, encoding in (("LC_ALL=zh_CN.GBK", gbk, "gbk"),
+                                            ("LANG=zh_CN.UTF-8", dict(utf8, LANG="zh_CN.UTF-8"),
+                                             "utf-8")):
+            _, error = terminal_output(args, environment, ["队列"], "stderr")
+            expected = refusal.encode(encoding)
+            failed += harness.report(f"a refusal to a terminal, {name}", [] if error == expected
+                                     else [f"standard error {error!r}, expected {expected!r}"])
+        piped = harness.run(args, ["队列"], env=gbk)
+        expected = refusal.encode("utf-8")
+        failed += harness.report("a refusal to a pipe, LC_ALL=zh_CN.GBK", [] if piped.stderr == expected
+                                 else [f"standard error {piped.stderr!r}, expected {expected!r}"])
     return harness.verdict(failed)
 
 

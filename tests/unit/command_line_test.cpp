@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "columns.h"
 #include "command_line.h"
 
 namespace {
 
-CommandLine parse(std::vector<const char*> arguments) {
+CommandLine parse(std::vector<const char*> arguments, Language language = Language::English) {
   arguments.insert(arguments.begin(), "sqqueue");
-  return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+  return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), language);
 }
 
 // The line standard error gets for a refusal, without its line end.
@@ -289,25 +290,53 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
   }
 }
 
+// Every refusal in Chinese, the words around the argument as a native reader reads
+// them; the argument stands as typed.
+TEST(CommandLine, ARefusalSpeaksChineseToAChineseReader) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--bogus"}, "sqqueue: 未知的选项“--bogus”；用法见 sqqueue --help"},
+      {{"--solts=5"}, "sqqueue: 未知的选项“--solts=5”；是否想用“--slots”？"},
+      {{"\u2013show-ring"}, "sqqueue: 未知的选项“\u2013show-ring”；是否想用“--show-ring”？"},
+      {{"--s"}, "sqqueue: 选项“--s”有歧义：可以是“--show-ring”或“--slots”"},
+      {{"--help=1"}, "sqqueue: 选项“--help”不接受值；用法见 sqqueue --help"},
+      {{"--slots"}, "sqqueue: 选项“--slots”缺少值；用法见 sqqueue --help"},
+      {{"--encoding=latin1"}, "sqqueue: 未知的编码“latin1”；用法见 sqqueue --help"},
+      {{"--slots=101"}, "sqqueue: 环的槽数应为 2 到 100，而不是“101”"},
+      {{"队列"}, "sqqueue: 多余的参数“队列”；用法见 sqqueue --help"},
+      {{"--", "-h"}, "sqqueue: 多余的参数“-h”；用法见 sqqueue --help"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse(c.arguments, Language::Chinese);
+    ASSERT_EQ(line.action, Action::Refuse);
+    EXPECT_EQ(messageOf(line), c.message);
+  }
+}
+
 // An argument of 20 columns leaves every refusal, "sqqueue: " included, within 79
-// columns, so that it is one line of an 80-column console. The refusals' own words are
-// ASCII, so an ASCII argument of 20 bytes measures what any argument of 20 columns takes.
+// columns in either language, so that it is one line of an 80-column console. An
+// ASCII argument of 20 bytes measures what any argument of 20 columns takes.
 TEST(CommandLine, EveryRefusalOfAShortArgumentFitsOneLine) {
   const std::vector<std::vector<const char*>> lines = {
       {"--xxxxxxxxxxxxxxxxxx"},                // unknown
       {"--show-rinx=12345678"},                // unknown, with the nearest named
       {"--show-ring=12345678"},                // no value allowed
       {"--s=1234567890123456"},                // ambiguous
+      {"--=12345678901234567"},                // ambiguous between all
       {"--encoding", "12345678901234567890"},  // unknown encoding
       {"--slots", "12345678901234567890"},     // out of range
       {"--show-ring", "--encoding"},           // missing value
       {"12345678901234567890"},                // unexpected
       {"--", "12345678901234567890"},
   };
-  for (const auto& arguments : lines) {
-    const CommandLine line = parse(arguments);
-    ASSERT_EQ(line.action, Action::Refuse);
-    EXPECT_LE(messageOf(line).size(), 79U) << messageOf(line);
+  for (const Language language : {Language::English, Language::Chinese}) {
+    for (const auto& arguments : lines) {
+      const CommandLine line = parse(arguments, language);
+      ASSERT_EQ(line.action, Action::Refuse);
+      EXPECT_LE(lineWidths(messageOf(line)).front(), LineColumns) << messageOf(line);
+    }
   }
 }
 

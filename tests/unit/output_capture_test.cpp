@@ -100,6 +100,7 @@ TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
        "", "", "sqqueue: " + std::string(156, 'x') + "...\n"},
       {longest, longest, longest, "sqqueue: " + longest + longest + longest + "\n"},
   };
+  setErrorEncoding(Encoding::Utf8);
   for (const auto& c : cases) {
     Capture capture{};
     startCapture(capture, STDERR_FILENO);
@@ -108,9 +109,23 @@ TEST(ErrorLine, ControlCharactersAreShownAsQuestionMarks) {
   }
 }
 
+// In GBK, as on a GBK terminal, each character goes out as its GBK code, and one that
+// GBK lacks as one '?'.
+TEST(ErrorLine, InGbkACharacterThatGbkLacksIsShownAsAQuestionMark) {
+  setErrorEncoding(Encoding::Gbk);
+  Capture capture{};
+  startCapture(capture, STDERR_FILENO);
+  writeErrorLine("\xe9\x98\x9f\xe5\x88\x97 \xc3\xa9",      // 队列 é
+                 "\xf0\x9f\x98\x80\xc2\xa0x",              // U+1F600, U+00A0
+                 "\xe2\x80\x93\xe2\x80\xae\xef\xbc\x9f");  // – U+202E ？
+  EXPECT_EQ(stopCapture(capture), "sqqueue: \xb6\xd3\xc1\xd0 \xa8\xa6??x\xa8\x43?\xa3\xbf\n");
+  setErrorEncoding(Encoding::Utf8);
+}
+
 // A part longer than 160 bytes keeps the whole characters that end within 157 bytes,
 // wherever a character of each width lies across that edge.
 TEST(ErrorLine, ALongPartIsCutBeforeTheCharacterThatDoesNotFit) {
+  setErrorEncoding(Encoding::Utf8);
   for (const std::string character : {"y", "\xc3\xa9", "\xe9\x98\x9f", "\xf0\x9f\x98\x80"}) {
     for (std::size_t lead = 150; lead <= 157; ++lead) {
       std::string part(lead, 'x');

@@ -61,6 +61,7 @@ int main() {
   PRINT(RingFrontToo);
   PRINT(RingFrontWhereas);
   PRINT(HelpText);
+  PRINT(EnglishHelpText);
   PRINT(VersionText);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -43,7 +43,8 @@ TEST(Texts, HoldThePlatformsLineEnds) {
     const auto encoding = static_cast<Encoding>(e);
     const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
     for (const std::string& bytes :
-         {written(HelpText, encoding), written(RingLegend, encoding), written(LineEnd, encoding)}) {
+         {written(HelpText, encoding), written(EnglishHelpText, encoding),
+          written(RingLegend, encoding), written(LineEnd, encoding)}) {
       std::size_t lineFeeds = 0;
       std::size_t returns = 0;
       for (std::size_t i = 0; i + unit <= bytes.size(); i += unit) {
@@ -102,22 +103,25 @@ TEST(Texts, HelpFitsA24RowTerminalWithinSeventyNineColumns) {
   // Every line within LineColumns (columns.h): 79, so that a console of 80 columns
   // shows no empty line after a full one.
   static_assert(LineColumns == 79);
-  const std::string help = form(HelpText, Encoding::Utf8);
-  const std::vector<std::size_t> widths = lineWidths(help);
-  EXPECT_LE(widths.size(), 22U);
-  for (std::size_t line = 0; line < widths.size(); ++line)
-    EXPECT_LE(widths[line], LineColumns) << "line " << line + 1;
   static constexpr auto Sample = encodeText(u8"用法：sqqueue “”\n--\n");  // made at compile time
   EXPECT_EQ(lineWidths(form(Sample, Encoding::Utf8)), (std::vector<std::size_t>{18, 2}));
-  // The last line names where to read more: the manual page, or README.txt on
-  // Windows, where there is no manual page.
-  const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);
+  for (const std::string& help :
+       {form(HelpText, Encoding::Utf8), form(EnglishHelpText, Encoding::Utf8)}) {
+    const std::vector<std::size_t> widths = lineWidths(help);
+    EXPECT_LE(widths.size(), 22U);
+    for (std::size_t line = 0; line < widths.size(); ++line)
+      EXPECT_LE(widths[line], LineColumns) << "line " << line + 1 << " of\n" << help;
+    // The last line names where to read more: the manual page, or README.txt on
+    // Windows, where there is no manual page.
+    const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);
 #ifdef _WIN32
-  EXPECT_NE(last.find("README.txt"), std::string::npos) << last;
-  EXPECT_EQ(help.find("man sqqueue"), std::string::npos) << help;
+    EXPECT_NE(last.find("README.txt"), std::string::npos) << last;
+    EXPECT_EQ(help.find("man sqqueue"), std::string::npos) << help;
 #else
-  EXPECT_NE(last.find("man sqqueue"), std::string::npos) << last;
+    EXPECT_NE(last.find("man sqqueue"), std::string::npos) << last;
+    EXPECT_NE(last.find("man -l build/docs/"), std::string::npos) << last;
 #endif
+  }
 }
 
 }  // namespace

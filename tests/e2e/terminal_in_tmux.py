@@ -98,9 +98,9 @@ class Terminal:
         data = joined.encode("utf-8", "replace")
         program, _ = wine_words.set_apart(data)
         run = f"run {harness.arguments_shown(self.command)} in a terminal"
-        if status is not None and harness.emulated() and wine_words.failed_before_start(
-                status, bool(program.strip()), data):
-            said = wine_words.failed_before_start(status, False, data)
+        said = harness.emulated() and status is not None and not program.strip() and \
+            wine_words.failed_before_start(status, False, data)
+        if said:
             raise harness.WineFailure(f"{run}: exit status {status}, Wine wrote: {said}")
         ended = "not ended yet" if status is None else f"exit status {status}"
         return f"{run}: {ended}; the screen:\n{self.screen()}"

@@ -34,8 +34,9 @@ the kernel splits the two by samples. The outputs are compared beforehand, read
 through a pipe. The time is the program's own process's, from its resource usage when
 it is reaped (os.wait4); the wineserver's is not the program's. A run that Wine itself
 fails (it cannot start the program, its client loses the server: "wine client error")
-is tried again, up to 3 times; a failure of the program's own fails at once. Wine runs
-in a prefix of the benchmark's own beside the Windows program, started once.
+is tried again, up to 3 times; a failure of the program's own fails at once. The
+tests' rules tell the two apart (tests/e2e/wine_words.py). Wine runs in a prefix of
+the benchmark's own beside the Windows program, started once.
 
 CI's bench stage builds and runs (the builds in directories of their own):
 
@@ -80,6 +81,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The tests' rules for Wine's own failures, which the benchmark shares.
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import wine_words  # noqa: E402
+
 MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
 # What every build must not exceed, which --check holds: no build may get dearer than
 # it is. Each stands a few per cent above the dearest build's last figure, or at the
@@ -99,10 +104,7 @@ STARTUP_MARGIN = 1.15
 MEMORY_MARGIN_KIB = 1024
 WIDEST = -2147483648
 SHORT, LONG, MILLION = 10_000, 100_000, 1_000_000
-WINE_ATTEMPTS = 3
-# What Wine writes when it, not the program, failed a run.
-WINE_SIGNATURE = re.compile(
-    rb"^(?:wine client error|wineserver: |wine: (?:could not|cannot|failed to))", re.MULTILINE)
+WINE_ATTEMPTS = wine_words.ATTEMPTS
 
 
 class OutputDiffers(Exception):
@@ -137,10 +139,6 @@ class Output:
         return self
 
 
-def is_wine_failure(status, stderr):
-    return status != 0 and WINE_SIGNATURE.search(stderr) is not None
-
-
 class Program:
     """A program measured: its command, whether it takes --show-ring and --slots, and
     whether it runs under Wine (its lines end with CR LF, and Wine may fail its runs)."""
@@ -161,16 +159,21 @@ class Program:
                         output.update(chunk)
                 stderr.seek(0)
                 said = stderr.read()
-            if self.wine_env is None or not is_wine_failure(process.returncode, said):
+            wine = self.wine_failure(process.returncode, output.size > 0, said)
+            if wine is None:
                 return output.seal(process.returncode)
-            self.report_wine_failure(attempt, process.returncode, said)
+            self.report_wine_failure(attempt, process.returncode, wine)
         raise WineFailed(f"Wine failed a run of {self.name} {WINE_ATTEMPTS} times")
 
-    def report_wine_failure(self, attempt, status, stderr):
-        said = WINE_SIGNATURE.search(stderr)
-        line = stderr[said.start():].split(b"\n")[0].decode("utf-8", "replace")
+    def wine_failure(self, status, wrote_output, stderr):
+        """Wine's words when Wine itself failed the run (never natively), else None."""
+        if self.wine_env is None:
+            return None
+        return wine_words.failed_before_start(status, wrote_output, stderr)
+
+    def report_wine_failure(self, attempt, status, said):
         print(f"Wine failed a run of {self.name} (attempt {attempt} of {WINE_ATTEMPTS}): "
-              f"status {status}, {line}", file=sys.stderr)
+              f"status {status}, {said}", file=sys.stderr)
 
     def timed(self, args, stdin_path):
         """(status, user CPU seconds) of a run from a file to the null device, which
@@ -187,9 +190,11 @@ class Program:
                 process.returncode = status = os.waitstatus_to_exitcode(wait_status)
                 said.seek(0)
                 stderr = said.read()
-            if self.wine_env is None or not is_wine_failure(status, stderr):
+            # The output went to the null device: standard error alone tells.
+            wine = self.wine_failure(status, None, stderr)
+            if wine is None:
                 return status, usage.ru_utime
-            self.report_wine_failure(attempt, status, stderr)
+            self.report_wine_failure(attempt, status, wine)
         raise WineFailed(f"Wine failed a run of {self.name} {WINE_ATTEMPTS} times")
 
 
@@ -541,7 +546,8 @@ def wineserver():
 def start_wine(prefix):
     """The environment of the Windows build's runs: a prefix of the benchmark's own,
     its server started once and kept, its services up before the first run."""
-    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG=wine_words.WINEDEBUG,
+               WINEDLLOVERRIDES="mscoree,mshtml=")
     env.pop("DISPLAY", None)
     os.makedirs(prefix, exist_ok=True)
     devnull = subprocess.DEVNULL

@@ -23,6 +23,8 @@ import tempfile
 import time
 import unicodedata
 
+import wine_words
+
 MENU = ("[INFO] 队列菜单：\n\t=========\n\t1. 入队\n\t2. 出队\n\t3. 队列查询\n"
         "\t4. 是否队满\n\t5. 是否队空\n\t==========\n\t选择内容：")
 INSERT_PROMPT = "[INSERT] 插入数据："
@@ -49,21 +51,23 @@ END_SECONDS = 5  # for a killed process to be reaped
 TMUX_SECONDS = 10  # for a tmux command
 PREFIX_SECONDS = 240  # for Wine to set up a new prefix
 REPORTED_LINES = 80  # of a diff: enough to see what differs, little enough to read
+REPORTED_RUNS = 3  # the last runs of a check that failed, shown with its report
+REPORTED_BYTES = 600  # of a run's standard error or of Wine's lines, in a report
 
-# Wine's own failures: a run that wrote nothing to standard output and ended with a
-# nonzero status and Wine's words on standard error, never the program's ("sqqueue:
-# ..."): its client losing the wineserver, a loader that could not load or start the
-# program. Such a run is tried again, alone, up to WINE_ATTEMPTS times in all. A
-# program that starts and writes nothing (the stand-in) is never taken for one, nor
-# one that crashes ("wine: Unhandled exception" is the program's own fault).
-WINE_SIGNATURE = re.compile(
-    rb"^(?:wine client error|wineserver: |wine: (?:could not|cannot|failed to))", re.MULTILINE)
-WINE_ATTEMPTS = 3
+# Wine's own failures (wine_words.py tells them, for the benchmark too): a run that
+# wrote nothing to standard output, ended with a nonzero status and has Wine's words
+# on standard error, in no line of the program's ("sqqueue: ..."). Such a run is tried
+# again, alone, up to WINE_ATTEMPTS times in all. A program that starts and writes
+# nothing (the stand-in) is never taken for one, nor one that crashes ("wine:
+# Unhandled exception" is the program's own fault). Wine's own lines are set apart
+# from the program's standard error before any test compares it.
+WINE_ATTEMPTS = wine_words.ATTEMPTS
 # Where every Wine failure a test meets is noted, a line each, for the run's summary
 # (wine_failures.py); set by CMake for the tests under Wine.
 WINE_FAILURES_LOG = "SQQUEUE_WINE_FAILURES"
 
 _emulated = False  # set by arguments(): the program runs under an emulator
+_runs = []  # what each run since the last report ended with, for a failure's report
 _started = time.monotonic()
 
 
@@ -160,8 +164,9 @@ def decode_for_report(args, data, encoding=None):
 
 
 def quiet_environment(**settings):
+    """The environment of a run: Wine says only its errors, as wine_words.py tells."""
     env = dict(os.environ, **settings)
-    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDEBUG", wine_words.WINEDEBUG)
     return env
 
 
@@ -178,12 +183,21 @@ class WineFailure(Exception):
 def described(process, name=None):
     """The run, for a report: its name, or its arguments after the program's path,
     each cut to 40 characters (some are 30,000 long)."""
-    if name:
-        return name
-    shown = [a if len(a) <= 40 else a[:37] + "..." for a in process.args]
+    return name or arguments_shown(process.args)
+
+
+def arguments_shown(command_line):
+    """The arguments of command_line after the program's path, each cut to 40
+    characters, for a report."""
+    shown = [a if len(a) <= 40 else a[:37] + "..." for a in command_line]
     if _emulated:
         shown = shown[1:]  # the emulator's command; the program's path stays
     return shlex.join(shown[1:]) or "no arguments"
+
+
+def emulated():
+    """Whether the program runs under an emulator (Wine)."""
+    return _emulated
 
 
 def start(command_line, **options):
@@ -212,8 +226,9 @@ def finish(process, seconds, input=None, name=None, emulated=None):
     """Waits for the process's end and its output; raises Timeout after ending its
     group when it has not ended within seconds, or before the test's cap. Raises
     WineFailure when Wine itself failed it (under an emulator: emulated, or the
-    test's --emulator when not told). Returns (status, stdout, stderr). Both
-    pipes are read together (communicate), so that a full one never stalls the other."""
+    test's --emulator when not told). Returns (status, stdout, stderr), Wine's own
+    lines set apart from stderr (a report of the check shows them). Both pipes are
+    read together (communicate), so that a full one never stalls the other."""
     if process.stdin and process.stdin.closed:
         process.stdin = None  # the caller has closed it: there is nothing to feed
     left = left_of_cap()
@@ -226,12 +241,30 @@ def finish(process, seconds, input=None, name=None, emulated=None):
         why = "the test's cap was near" if capped else f"no end within {seconds} s"
         raise Timeout(f"run {described(process, name)}: {why}, ended") from None
     under_wine = _emulated if emulated is None else emulated
-    said = WINE_SIGNATURE.search(err) if under_wine and process.returncode != 0 and not out and err else None
-    if said:
-        line = err[said.start():].split(b"\n")[0].decode("utf-8", "replace").strip()
-        raise WineFailure(f"run {described(process, name)}: exit status "
-                          f"{process.returncode}, Wine wrote: {line}")
+    wine = b""
+    if under_wine and err:
+        said = wine_words.failed_before_start(process.returncode,
+                                              None if out is None else bool(out), err)
+        if said:
+            raise WineFailure(f"run {described(process, name)}: exit status "
+                              f"{process.returncode}, Wine wrote: {said}")
+        err, wine = wine_words.set_apart(err)
+    _runs.append((described(process, name), process.returncode, err, wine))
     return process.returncode, out, err
+
+
+def runs_seen():
+    """The last runs since the last report, each its arguments, its exit status, its
+    standard error and Wine's own lines: whose the failure was, for its report."""
+    shown = []
+    for what, status, err, wine in _runs[-REPORTED_RUNS:]:
+        line = f"run {what}: exit status {status}"
+        if err is not None:
+            line += f", standard error {err[:REPORTED_BYTES]!r}"
+        if wine:
+            line += f", Wine wrote {wine[:REPORTED_BYTES]!r}"
+        shown.append(line)
+    return shown
 
 
 def attempts(once):
@@ -423,7 +456,8 @@ def terminal_environment():
     except (FileNotFoundError, subprocess.CalledProcessError):
         print("tmux is not installed")
         return None
-    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color"}
+    environment = {"LANG": "C.UTF-8", "TERM": "xterm-256color",
+                   "WINEDEBUG": wine_words.WINEDEBUG}
     for key in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "HOME", "PATH"):
         if key in os.environ:
             environment[key] = os.environ[key]
@@ -434,10 +468,12 @@ def terminal_environment():
 
 def report(name, failures):
     """Prints one check's verdict and what failed; returns whether it failed. failures
-    are differences between what the program did and what it should have done."""
+    are differences between what the program did and what it should have done; the
+    last runs of a check that failed are shown after them."""
     print(f"{'FAIL' if failures else 'ok'}: {name}")
-    for failure in failures:
+    for failure in failures + (runs_seen() if failures else []):
         print("   ", failure)
+    del _runs[:]
     return bool(failures)
 
 

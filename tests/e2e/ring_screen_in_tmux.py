@@ -55,7 +55,7 @@ def session(args, environment, height, arguments, last_row, steps, seconds):
     failures = []
     try:
         if wait_for(terminal, "[INFO]", seconds) is None:
-            return ["no menu at the start:\n" + "\n".join(terminal.visible())]
+            return ["no menu at the start\n--- " + terminal.whose()]
         for typed, result, status, arithmetic in steps:
             for answer in typed:
                 terminal.type("-l", "--", answer)  # "-2147483648" is no flag
@@ -64,7 +64,8 @@ def session(args, environment, height, arguments, last_row, steps, seconds):
             rows = wait_for(terminal, status, seconds) or terminal.visible()
             wrong = screen_failures(rows, result, status, arithmetic, last_row)
             if wrong:
-                failures.append(f"after {typed}: " + "; ".join(wrong) + "\n" + "\n".join(rows))
+                failures.append(f"after {typed}: " + "; ".join(wrong) + "\n" + "\n".join(rows)
+                                + "\n--- " + terminal.whose())
                 break
         terminal.type("0", "Enter")
     finally:
@@ -103,8 +104,9 @@ def main():
     for name, arguments, last_row, steps in [
             ("the ring of 100, values of every width", [], "90", hundred),
             ("a full ring of 5, the widest values", ["--slots=5"], "00", five)]:
-        failed += harness.report(name, session(args, environment, height, arguments, last_row,
-                                               steps, seconds))
+        # A session that Wine itself failed is run again, by the harness's rules.
+        failed += harness.report(name, harness.attempts(
+            lambda: session(args, environment, height, arguments, last_row, steps, seconds)))
     return harness.verdict(failed)
 
 

@@ -18,6 +18,7 @@ import tempfile
 import time
 
 import harness
+import wine_words
 from harness import MENU
 
 
@@ -29,10 +30,12 @@ class Terminal:
     a test killed before its close() (by CTest's timeout) leaves no server behind."""
 
     started = 0
+    FAILED_SECONDS = 2  # for the exit status of a program that Wine may have failed
 
     def __init__(self, command, environment, status_file, rows=60, stdin_path=None):
         Terminal.started += 1  # a server of its own: the last one may still be closing
         self.socket = f"sqqueue-test-{os.getpid()}-{Terminal.started}"
+        self.command = command
         self.status_file = status_file
         self.pane = None
         settings = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
@@ -83,6 +86,25 @@ class Terminal:
             time.sleep(0.1)
         return None
 
+    def whose(self):
+        """The run, its exit status and the screen, for the report of a check that
+        failed, so that it tells whether the program or Wine failed. Raises
+        WineFailure when Wine itself failed the run: it ended with a nonzero status
+        and the screen shows nothing but Wine's own lines, Wine's words among them."""
+        status = self.exit_status(self.FAILED_SECONDS)
+        # Rows that a long line wrapped are joined, so that each line is read whole.
+        joined = self.tmux(["capture-pane", "-p", "-J", "-S", "-", "-E", "-"])
+        joined = "\n".join(l for l in joined.split("\n") if not l.startswith("Pane is dead"))
+        data = joined.encode("utf-8", "replace")
+        program, _ = wine_words.set_apart(data)
+        run = f"run {harness.arguments_shown(self.command)} in a terminal"
+        said = harness.emulated() and status is not None and not program.strip() and \
+            wine_words.failed_before_start(status, False, data)
+        if said:
+            raise harness.WineFailure(f"{run}: exit status {status}, Wine wrote: {said}")
+        ended = "not ended yet" if status is None else f"exit status {status}"
+        return f"{run}: {ended}; the screen:\n{self.screen()}"
+
     def close(self):
         """Ends the pane's processes (the program among them, hung or not: the pane's
         shell leads their process group) and the server."""
@@ -122,11 +144,11 @@ def typed_session(args, environment, seconds):
                 terminal.type(*keys)
             if terminal.wait_for(expected, seconds) is None:
                 return (f"after typing {keys}, the screen does not end with:\n{expected}\n"
-                        f"--- it shows:\n{terminal.screen()}")
+                        f"--- {terminal.whose()}")
         terminal.type(*ending)
         status = terminal.exit_status(seconds)
         if status != 0:
-            return f"after {ending}: exit status {status}\n{terminal.screen()}"
+            return f"after {ending}: exit status {status}\n--- {terminal.whose()}"
     return None
 
 
@@ -142,11 +164,11 @@ def session_from_file(args, environment, seconds):
         with session(args, environment, 60, stdin_path=typed.name) as terminal:
             status = terminal.exit_status(3 * seconds)
             screen = terminal.wait_for(expected, seconds) or terminal.screen()
+            if status != 0 or not screen.endswith(expected):
+                return (f"exit status {status}; the screen does not end with\n{expected}\n"
+                        f"--- {terminal.whose()}")
     finally:
         os.unlink(typed.name)
-    if status != 0 or not screen.endswith(expected):
-        last = "\n".join(screen.split("\n")[-24:])
-        return f"exit status {status}; the screen does not end with\n{expected}\n---\n{last}"
     return None
 
 
@@ -155,7 +177,7 @@ def menu_in_utf8(args, environment, seconds):
     failed, or None."""
     with session(args, environment, 60, "--encoding=utf-8") as terminal:
         if terminal.wait_for(MENU_SHOWN, seconds) is None:
-            return f"with --encoding=utf-8 the screen does not end with the menu:\n{terminal.screen()}"
+            return f"with --encoding=utf-8 the screen does not end with the menu\n--- {terminal.whose()}"
         terminal.type("0", "Enter")
     return None
 
@@ -170,7 +192,7 @@ def menu_in_luit(args, environment, seconds):
     with session(args, environment, 60, "--encoding=gbk",
                  wrapper=("luit", "-encoding", "GBK")) as terminal:
         if terminal.wait_for(MENU_SHOWN, seconds) is None:
-            return f"in luit the screen does not end with the menu:\n{terminal.screen()}"
+            return f"in luit the screen does not end with the menu\n--- {terminal.whose()}"
         terminal.type("0", "Enter")
     return None
 
@@ -219,7 +241,8 @@ def main():
               ("the menu in luit -encoding GBK with --encoding=gbk, legible", menu_in_luit)]
     failed = 0
     for name, check in checks:  # the first failure ends the test: each check waits
-        failure = check(args, environment, seconds)
+        # A session that Wine itself failed is run again, by the harness's rules.
+        failure = harness.attempts(lambda: check(args, environment, seconds))
         if harness.report(name, [failure] if failure else []):
             failed = 1
             break

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """How often Wine itself failed the program's runs in a build's last test run: the
-tests that met a failure of Wine's own (a run retried, harness.WINE_SIGNATURE), from
+tests that met a failure of Wine's own (a run retried, by wine_words.py's rules), from
 the log the harness keeps in the build. More than one test in twenty is too many:
 Wine is then too unsteady for the run to say anything, and this fails.
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Every script of the project that the README names, in a code span or a code block,
-runs as a command the way the README shows it: the file is there, executable, and
+"""Every script of the project that README.md, CONTRIBUTING.md or bench/README.md
+names, in a code span or a code block,
+runs as a command the way the document shows it: the file is there, executable, and
 starts with the line that names its interpreter. A Python module that is no program
 (no "__main__" in it), such as the test harness, is named as a file, not a command.
 
@@ -41,8 +42,10 @@ def is_program(path):
 
 def main():
     source = sys.argv[1]
-    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
-        names = named_scripts(f.read())
+    names = []
+    for document in ("README.md", "CONTRIBUTING.md", os.path.join("bench", "README.md")):
+        with open(os.path.join(source, document), encoding="utf-8") as f:
+            names += [name for name in named_scripts(f.read()) if name not in names]
     failed = 0
     for name in names:
         path = os.path.join(source, name)
@@ -61,7 +64,7 @@ def main():
               f"{', '.join(problems)}")
         failed += bool(problems)
     if not names:
-        print("FAIL: the README names no script")
+        print("FAIL: the documents name no script")
         return 1
     return 1 if failed else 0
 

@@ -127,10 +127,9 @@ constexpr const RefusalWords& wordsOf(Language language) {
 constexpr std::size_t longestClosing(const RefusalWords& w) {
   const std::size_t parting = std::max(w.comma.size(), w.orWord.size());
   std::size_t size = w.closeQuote.size() + w.ambiguous.size() + 1;  // the NUL
+  const std::size_t around = w.openQuote.size() + w.closeQuote.size() + parting;
   // cppcheck-suppress useStlAlgorithm ; std::accumulate is constexpr only from C++20
-  for (const LongOption& o : LongOptions) {
-    size += w.openQuote.size() + o.name.size() + w.closeQuote.size() + parting;
-  }
+  for (const LongOption& o : LongOptions) size += o.name.size() + around;
   return size;
 }
 static_assert(longestClosing(EnglishWords) <= RefusalClosingBytes &&

@@ -67,8 +67,9 @@ const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding /*
 // the system has no converter.
 static std::size_t gbkFromUtf8(const char* line, std::size_t size, char* out) {
   const iconv_t converter = iconv_open("GBK", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return 0;
-  char* in = const_cast<char*>(line);  // iconv takes no pointer to const
+  // iconv_open reports its failure as (iconv_t)-1.
+  if (converter == reinterpret_cast<iconv_t>(-1)) return 0;  // NOLINT(performance-no-int-to-ptr)
+  char* in = const_cast<char*>(line);                        // iconv takes no pointer to const
   std::size_t inLeft = size;
   char* to = out;
   std::size_t outLeft = 2 * size;

@@ -214,7 +214,9 @@ std::string writtenIn(Encoding encoding, std::size_t used, const Write& write) {
 
 // The view as showKeptRing writes it is the kept one, then the arithmetic, in every
 // encoding: in an empty buffer, in the room left at the buffer's end when it just fits
-// and when it does not, and after a full buffer.
+// and when it does not, where its rows would fit only as they are, not grown (UTF-16
+// takes twice their bytes: the sanitizers see a write past the buffer), and after a
+// full buffer.
 TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
   const Encoding encodings[] = {Encoding::Gbk, Encoding::Utf8,
 #ifndef _WIN32  // UTF-16 goes to consoles only there
@@ -246,8 +248,9 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
             writtenIn(encoding, 0, [&] { writeRingArithmetic(queue, move); });
         EXPECT_EQ(arithmetic,
                   writtenIn(Encoding::Utf8, 0, [&] { writeRingArithmetic(queue, move); }));
-        for (const std::size_t used : {std::size_t{0}, OutputBufferBytes - rows,
-                                       OutputBufferBytes - rows + unit, OutputBufferBytes}) {
+        for (const std::size_t used :
+             {std::size_t{0}, OutputBufferBytes - rows, OutputBufferBytes - rows + unit,
+              OutputBufferBytes - RingViewSpace, OutputBufferBytes}) {
           EXPECT_EQ(writtenIn(encoding, used, [&] { showKeptRing(queue, texts, move); }),
                     referenceRing(queue, slots) + arithmetic)
               << "after " << used << " bytes";

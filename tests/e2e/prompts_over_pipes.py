@@ -15,8 +15,11 @@ from harness import INSERT_DONE, INSERT_PROMPT, INVALID_CHOICE, INVALID_ELEMENT,
 
 def main():
     args = harness.arguments(__doc__)
-    dialogue = [  # what is typed, and the screen text that must then arrive in full
+    # What is typed (text, or bytes as they are), and the screen text that must then
+    # arrive in full.
+    dialogue = [
         (None, MENU),
+        (b"\xef\n", "\n" + INVALID_CHOICE + "\n" + MENU),
         ("1\n", "\n" + INSERT_PROMPT),
         ("42\n", INSERT_DONE + "\n" + MENU),
         ("1\n", "\n" + INSERT_PROMPT),
@@ -34,7 +37,8 @@ def main():
     try:
         for typed, screen in dialogue:
             if typed is not None:
-                program.stdin.write(harness.encode_input(args, typed))
+                program.stdin.write(typed if isinstance(typed, bytes)
+                                    else harness.encode_input(args, typed))
                 program.stdin.flush()
             expected = harness.encode_output(args, screen)
             received = read_exactly(program.stdout, len(expected), wait)

@@ -106,6 +106,52 @@ TEST(KeptRingView, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
   }
 }
 
+// Inserts value count times, each insert followed by the removal of the oldest while
+// the queue holds more than held elements, so that it never empties.
+void insertHolding(SqQueue& queue, SlotTexts& texts, datatype value, int count, int held) {
+  for (int k = 0; k < count; ++k) {
+    ASSERT_EQ(enQueueKept(queue, texts, value), 1);
+    if (countOf(queue) > held) deQueueKept(queue, texts);
+  }
+}
+
+// The run of kept texts ends exactly at the end of its room only after an insert from
+// RunBytes - 13 bytes of a text of 13, the widest: from an empty queue, 628 texts of
+// 13 bytes and 5 of 3 take 8179 bytes and no move. The next insert must move the run
+// back first: a negative value must not spill into slot 00's cell. In a small ring the
+// wide value shows wide cells, so the view is seen again after it has gone.
+void expectViewsAfterTheRoomsEnd(std::int32_t slots, int held, datatype next) {
+  static_assert(RunBytes == 628 * 13 + 5 * 3 + 13, "the inserts below end at the room's end");
+  const RingSizeForTest ring(slots);
+  SqQueue queue;
+  SlotTexts texts;
+  startEmpty(queue, texts);
+  insertHolding(queue, texts, INT32_MIN, 628, held);
+  insertHolding(queue, texts, 7, 5, held);
+  insertHolding(queue, texts, INT32_MIN, 1, held);
+  ASSERT_EQ(texts.end, RunBytes) << "the run ends at the end of its room";
+  ASSERT_EQ(enQueueKept(queue, texts, next), 1);
+  ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots));
+  while (countOf(queue) > 1) {
+    deQueueKept(queue, texts);
+    ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots)) << countOf(queue) << " left";
+  }
+}
+
+TEST(KeptRingView, StaysTheRecordsAfterTheRunEndsAtTheEndOfItsRoom) {
+  const struct {
+    std::int32_t slots;
+    int held;  // the most elements the queue holds on the way
+  } ways[] = {{100, 1}, {100, 98}, {5, 1}, {5, 3}};
+  for (const auto& way : ways) {
+    for (const datatype next : {-7, -99, INT32_MIN, 5}) {
+      SCOPED_TRACE(testing::Message()
+                   << way.slots << " slots, " << way.held << " held, then " << next);
+      expectViewsAfterTheRoomsEnd(way.slots, way.held, next);
+    }
+  }
+}
+
 // ---- the view as it is written ------------------------------------------------------
 
 // Appends the character c as UTF-8; the texts use the Basic Multilingual Plane only.
@@ -168,7 +214,9 @@ std::string writtenIn(Encoding encoding, std::size_t used, const Write& write) {
 
 // The view as showKeptRing writes it is the kept one, then the arithmetic, in every
 // encoding: in an empty buffer, in the room left at the buffer's end when it just fits
-// and when it does not, and after a full buffer.
+// and when it does not, where its rows would fit only as they are, not grown (UTF-16
+// takes twice their bytes: the sanitizers see a write past the buffer), and after a
+// full buffer.
 TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
   const Encoding encodings[] = {Encoding::Gbk, Encoding::Utf8,
 #ifndef _WIN32  // UTF-16 goes to consoles only there
@@ -200,8 +248,9 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
             writtenIn(encoding, 0, [&] { writeRingArithmetic(queue, move); });
         EXPECT_EQ(arithmetic,
                   writtenIn(Encoding::Utf8, 0, [&] { writeRingArithmetic(queue, move); }));
-        for (const std::size_t used : {std::size_t{0}, OutputBufferBytes - rows,
-                                       OutputBufferBytes - rows + unit, OutputBufferBytes}) {
+        for (const std::size_t used :
+             {std::size_t{0}, OutputBufferBytes - rows, OutputBufferBytes - rows + unit,
+              OutputBufferBytes - RingViewSpace, OutputBufferBytes}) {
           EXPECT_EQ(writtenIn(encoding, used, [&] { showKeptRing(queue, texts, move); }),
                     referenceRing(queue, slots) + arithmetic)
               << "after " << used << " bytes";

@@ -332,6 +332,23 @@ TEST_F(Faults, PartialWritesToAConsoleAreContinued) {
   expectShortWritesContinued(Encoding::Utf16, 2);
 }
 
+// The layer hands a console its units in blocks of 4,096: a write of 4,096 x k + 1
+// units ends with a block of one, which must go out too (the last unit of a flush is
+// the colon of the prompt that waits), whether the console takes each block whole or
+// in pieces.
+TEST_F(Faults, AConsoleWriteKeepsItsLastUnitAfterWholeBlocks) {
+  const std::size_t unitCounts[] = {1, 4095, 4096, 4097, 8193, 28673, 32767, 32768};
+  for (const std::size_t units : unitCounts) {
+    const std::string bytes = patterned(2 * units);
+    for (const long most : {All, 4097L, 1000L}) {
+      startFake({}, most);
+      EXPECT_EQ(writeStandardOutput(bytes.data(), bytes.size(), Encoding::Utf16), nullptr);
+      EXPECT_TRUE(fake.taken == bytes) << fake.taken.size() / 2 << " units of " << units
+                                       << " written, at most " << most << " a write";
+    }
+  }
+}
+
 TEST_F(Faults, AFailurePartWayIsReportedWithTheSystemsReason) {
   const std::string bytes = patterned(20);
   const Script scripts[] = {

@@ -247,15 +247,18 @@ INLINE char* putBlocks(char* o, const char* text, size_t size) {
  * copies the cells, writes the two marks and copies the status line. */
 
 /* What the view shows, once, before the first menu. */
-#define LEGEND                                                                    \
-  "[RING] 图例：每格紧挨着写槽号、位置标记、元素标记和值，格间用 | 隔开，\n"      \
-  "[RING] 如“05 *-21”：05 号槽，不是 front 也不是 rear，存有元素，值为 -21。\n"  \
-  "[RING] 位置标记：F 是 front（队头），R 是 rear（下次入队的槽），\n"            \
-  "[RING] = 是 front 与 rear 同槽（队空）。元素标记：* 表示槽中存有元素。\n"      \
-  "[RING] 空闲的槽都显示 0：开始时全为 0，出队时清 0。总有一个槽空着（R），\n"   \
-  "[RING] 所以 N 个槽的环最多存 N - 1 个元素。槽多而值太宽时只显示数量级：\n"     \
-  "[RING] 5e3 是 5000 到 5999，-e4 是 -10000 到 -99999；确切的值见选择 3。\n"     \
-  "[RING] 状态行末尾是这一步的下标运算：N 是槽数，% 是取余。\n"
+#define LEGEND                                                                      \
+  "[RING] 图例：循环队列的每个槽存放一个元素；每格显示一个槽，各格之间用 | 分隔。\n" \
+  "[RING] 每格依次显示槽号、位置标记、元素标记和值（中间不留空格）。\n"              \
+  "[RING] 例如“05 *-21”：05 号槽，既不是 front 也不是 rear，存有元素，值为 -21。\n"  \
+  "[RING] 位置标记：F 表示 front（队头元素所在的槽），\n"                            \
+  "[RING] R 表示 rear（下一个入队元素将存入的槽），\n"                               \
+  "[RING] = 表示 front 与 rear 指向同一个槽（队空）。元素标记：* 表示存有元素。\n"   \
+  "[RING] 元素出队后该槽清零；总有一个槽空着（即 R 所在的槽），\n"                  \
+  "[RING] 所以元素个数最多比槽数少一个。数值位数太多、格内放不下时，\n"             \
+  "[RING] 正数只显示首位数字和数量级，负数只显示数量级：5e3 表示 5000～5999，\n"     \
+  "[RING] -e2 表示 -999～-100，-e4 表示 -99999～-10000；准确数值请用选择 3 查看。\n" \
+  "[RING] 状态行末尾列出这一步的下标计算（代入实际槽数），% 表示取余。\n"
 
 #define WideSlotsMost 55 /* wide cells only for rings of up to 11 rows of 5 */
 

@@ -246,7 +246,7 @@ INLINE char* putBlocks(char* o, const char* text, size_t size) {
  * made by ringStart for the ring's size, one text per index; and putRing, which
  * copies the cells, writes the two marks and copies the status line. */
 
-/* What the view shows, once, before the first menu. */
+/* What the view shows, once, before the empty ring and the first menu. */
 #define LEGEND                                                                      \
   "[RING] 图例：循环队列的每个槽存放一个元素；每格显示一个槽，各格之间用 | 分隔。\n" \
   "[RING] 每格依次显示槽号、位置标记、元素标记和值（中间不留空格）。\n"              \
@@ -600,11 +600,15 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= 5; ++c) choiceOfPair[('0' + c) | (unsigned char)*s << 8] = (unsigned char)c;
   }
   char* o = out;
-  if (ring) {
+  if (ring) { /* the legend, the empty ring and the menu */
     ringStart(slots);
     PUT(LEGEND);
+    o = putRing(o, 0, 0, slots, 0);
+    PUT_PIECE(emptyTexts[0]);
+    PUT(NEXT_MENU);
+  } else {
+    PUT(MENU);
   }
-  PUT(MENU);
   /* A UTF-8 byte-order mark at the very start is skipped, as sqqueue skips it. */
   if (refill() && end - next >= 3 && memcmp(next, "\xEF\xBB\xBF", 3) == 0) next += 3;
   if (!ring && slots == MaxSize) { /* the size a constant: the most common run */

@@ -117,8 +117,13 @@ static int menuIn(bool withRing) {
   InitQueue(queue);
   SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
   initSlotTexts(texts, withRing);
-  if (withRing) writeTextIn<E, RingLegend>();
-  writeTextIn<E, MenuText>();
+  if (withRing) {  // the legend, and the empty ring it explains
+    writeTextIn<E, RingLegend>();
+    showKeptRing(queue, texts, RingMove::EmptyCheck);
+    writeTextIn<E, NextMenu>();
+  } else {
+    writeTextIn<E, MenuText>();
+  }
   skipByteOrderMark(in);  // a session file may begin with one
 
   for (;;) {  // Start: the menu has been written

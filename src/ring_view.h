@@ -73,7 +73,8 @@ enum class RingMove {
   Insert,      // an element went in: rear = (rear + 1) % N
   Remove,      // the oldest went out: front = (front + 1) % N
   FullCheck,   // choice 4, or an insert refused: (rear + 1) % N against front
-  EmptyCheck,  // choice 5, or a removal refused: rear against front
+  EmptyCheck,  // choice 5, a removal refused, the view before the first menu: rear
+               // against front
   Count,       // choice 3: count = (rear - front + N) % N
 };
 

@@ -47,8 +47,8 @@ inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ "
 
 // ---- the queue's views --------------------------------------------------------------
 
-// What the ring view shows, written once, before the first menu. Each line fits 79
-// columns, a Chinese character taking two.
+// What the ring view shows, written once, before the first menu and the view of the
+// empty ring. Each line fits 79 columns, a Chinese character taking two.
 inline constexpr auto RingLegend = encodeText(
     u8"[RING] 图例：循环队列的每个槽存放一个元素；每格显示一个槽，各格之间用 | 分隔。\n"
     u8"[RING] 每格依次显示槽号、位置标记、元素标记和值（中间不留空格）。\n"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The ring view on one screen, as a learner sees it in an 80x24 terminal (tmux; the
-Windows build in Wine's console there, 80x25): after each answer, the result line,
+Windows build in Wine's console there, 80x25): at the start, the empty ring below the
+legend and above the first menu; after each answer, the result line,
 slot 00's row, the status line with its arithmetic and the next prompt are all on
 the screen, with the last row of slots (90 in the ring of 100), and no row is wider
 than the terminal. Values of every width go into the ring of 100, then a removal
@@ -82,7 +83,8 @@ def main():
     height = 25 if args.emulator else 24
     seconds = harness.timeout(args)  # for each screen to appear
     done = "[INFO] 队列插入成功"
-    hundred = []  # every width of value, one insert each, into the ring of 100
+    start = ([], "[INFO] 队列菜单：", "[RING] front=0 rear=0 count=0", "队空：rear 是 0，front 也是 0")
+    hundred = [start]  # every width of value, one insert each, into the ring of 100
     for k, value in enumerate(["1000", "-2147483648", "7", "-99", "12345", "2147483647"]):
         hundred.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
                         f"rear = ({k} + 1) % 100 = {k + 1}"))
@@ -92,7 +94,7 @@ def main():
                     "front = (0 + 1) % 100 = 1"))
     hundred.append((["4"], "[SELECT] 未满", "[RING] front=1 rear=6 count=5",
                     "(6 + 1) % 100 = 7，而 front 是 1"))
-    five = []  # the widest values into a ring of 5, until it is full and refuses
+    five = [start]  # the widest values into a ring of 5, until it is full and refuses
     for k, value in enumerate(["-2147483648", "2147483647", "-2147483648", "-1000000000"]):
         five.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
                      f"rear = ({k} + 1) % 5 = {k + 1}"))

@@ -292,7 +292,7 @@ static struct ShortPiece rearTexts[MaxSize];  /* " rear=R count=" */
 static struct ShortPiece counts[MaxSize];     /* the count's digits */
 static struct ShortPiece lineEnds[MaxSize];   /* front's digits and the line end */
 /* Each move's arithmetic, by the index that tells it: the new rear of an insert, the
- * new front of a removal, the rear of a check; a check's that is not met ends before
+ * new front of a removal (after the value removed), the rear of a check; a check's that is not met ends before
  * front's index, which lineEnds gives. */
 static struct Piece insertTexts[MaxSize], removeTexts[MaxSize];
 static struct Piece fullTexts[MaxSize], notFullTexts[MaxSize];
@@ -368,7 +368,7 @@ static void ringStart(int slots) {
     MAKE(counts[i], "", i, "", -1, "");
     MAKE(lineEnds[i], "", i, "\n", -1, "");
     makeStep(&insertTexts[i], "  入队：rear = (", before, n, i, "\n");
-    makeStep(&removeTexts[i], "  出队：front = (", before, n, i, "\n");
+    makeStep(&removeTexts[i], " 出队：front = (", before, n, i, "\n");
     char full[32] = "，front 也是 ";
     char* const fullEnd = putSmall(full + strlen(full), after);
     memcpy(fullEnd, "\n", 2);
@@ -536,9 +536,12 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
       if (rear != front) {
         data[front] = 0;
         if (ring) ringClear(front, sizes[front] - 2u, wideShown);
+        const char* const leaving = first; /* its listed text names it in the view */
+        const size_t leavingLength = sizes[front] - 2u;
         first += sizes[front];
         front = front + 1 == slots ? 0 : front + 1;
-        REPLY("\n[INFO] 出队成功\n", PUT_PIECE(removeTexts[front]));
+        REPLY("\n[INFO] 出队成功\n", (PUT("  "), memcpy(o, leaving, 16), o += leavingLength,
+                                     PUT_PIECE(removeTexts[front])));
       } else {
         REPLY("\n[INFO] 出队失败（队空）\n", PUT_PIECE(emptyTexts[rear]));
       }

@@ -47,13 +47,14 @@ static int readElement(InputBuffer& in, datatype& e, NumberText& text) {
 }
 
 // With the ring view, the outcome, the view and the next menu; without it, the
-// outcome and the next menu as one text. The reply's texts are taken from its type.
+// outcome and the next menu as one text. The reply's texts are taken from its type;
+// removed is the value a removal took, which the view names.
 template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
 static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& queue,
-                       const SlotTexts& texts, bool withRing) {
+                       const SlotTexts& texts, bool withRing, datatype removed) {
   if (withRing) {
     writeTextIn<E, Alone>();
-    showKeptRing(queue, texts, Move);
+    showKeptRing(queue, texts, Move, removed);
     writeTextIn<E, NextMenu>();
   } else {
     writeTextIn<E, ThenMenu>();
@@ -62,12 +63,22 @@ static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& qu
 
 // The reply Yes when the operation's flag is non-zero, else No.
 template <Encoding E, typename Yes, typename No>
-static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts, bool withRing) {
+static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts, bool withRing,
+                         datatype removed = 0) {
   if (flag != 0) {
-    writeReply<E>(Yes{}, queue, texts, withRing);
+    writeReply<E>(Yes{}, queue, texts, withRing, removed);
   } else {
-    writeReply<E>(No{}, queue, texts, withRing);
+    writeReply<E>(No{}, queue, texts, withRing, removed);
   }
+}
+
+// Choice 2: removes the oldest element; the view names it, as the record keeps no
+// trace of it once it is gone.
+template <Encoding E>
+static void removeChoice(SqQueue& queue, SlotTexts& texts, bool withRing) {
+  const datatype oldest = queue.data[queue.front];  // any value when the queue is empty
+  writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueKept(queue, texts), queue, texts,
+                                                       withRing, oldest);
 }
 
 // Choice 1: prompts for e, reads it and inserts it, its text kept beside the record:
@@ -138,10 +149,7 @@ static int menuIn(bool withRing) {
       case 1:
         if (insertChoice<E>(in, queue, texts, e, withRing) == 0) return endOfInput();
         break;
-      case 2:
-        writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueKept(queue, texts), queue,
-                                                             texts, withRing);
-        break;
+      case 2: removeChoice<E>(queue, texts, withRing); break;
       case 3: listChoice<E>(queue, texts, withRing); break;
       case 4:
         writeOutcome<E, FullReply, NotFullReply>(isFull(queue), queue, texts, withRing);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "decimal.h"
 #include "stream_io.h"
 #include "texts.h"
 
@@ -152,10 +153,18 @@ static void writeComparison(bool equal, std::int32_t front) {
   takeFormulaAndLineEnd<E>(putNumber(asciiSpace(FormulaSpace, LineEnds::None), front));
 }
 
+// The opening of a removal's arithmetic: the value that left, then the label.
+template <Encoding E>
+static void writeRemoved(datatype removed) {
+  char* const out = asciiSpace(sizeof "  -2147483648" - 1, LineEnds::None);
+  takeAsciiTo(putDecimal(putText(out, "  "), removed));
+  writeTextIn<E, RingRemoveLabel>();
+}
+
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
 // a size known to the compiler (writeTextIn).
 template <Encoding E>
-static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
+static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype removed) {
   const std::int32_t slots = ringSize();
   const std::int32_t front = queue.front;
   const std::int32_t rear = queue.rear;
@@ -165,7 +174,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
       writeMove<E>("rear = ", rear);
       break;
     case RingMove::Remove:
-      writeTextIn<E, RingRemoveLabel>();
+      writeRemoved<E>(removed);
       writeMove<E>("front = ", front);
       break;
     case RingMove::FullCheck: {
@@ -199,15 +208,15 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move) {
   }
 }
 
-void writeRingArithmetic(const SqQueue& queue, RingMove move) {
+void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed) {
   switch (outputEncoding()) {
-    case Encoding::Gbk: writeArithmeticIn<Encoding::Gbk>(queue, move); break;
-    case Encoding::Utf8: writeArithmeticIn<Encoding::Utf8>(queue, move); break;
-    case Encoding::Utf16: writeArithmeticIn<Encoding::Utf16>(queue, move); break;
+    case Encoding::Gbk: writeArithmeticIn<Encoding::Gbk>(queue, move, removed); break;
+    case Encoding::Utf8: writeArithmeticIn<Encoding::Utf8>(queue, move, removed); break;
+    case Encoding::Utf16: writeArithmeticIn<Encoding::Utf16>(queue, move, removed); break;
   }
 }
 
-void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
+void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move, datatype removed) {
   if (LineEndIsCrLf && outputEncoding() != Encoding::Utf16) {
     char* const space = asciiSpace(RingViewCrLfSpace, LineEnds::None);
     char* const end =
@@ -219,5 +228,5 @@ void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move) {
     char* const space = asciiSpace(RingViewSpace, LineEnds::Some);
     takeAsciiTo(space + formatKeptRing(queue, texts, space));
   }
-  writeRingArithmetic(queue, move);
+  writeRingArithmetic(queue, move, removed);
 }

@@ -71,7 +71,7 @@ std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* o
 // The move whose arithmetic the status line ends with.
 enum class RingMove {
   Insert,      // an element went in: rear = (rear + 1) % N
-  Remove,      // the oldest went out: front = (front + 1) % N
+  Remove,      // the oldest went out, named: front = (front + 1) % N
   FullCheck,   // choice 4, or an insert refused: (rear + 1) % N against front
   EmptyCheck,  // choice 5, a removal refused, the view before the first menu: rear
                // against front
@@ -81,13 +81,17 @@ enum class RingMove {
 // Writes the status line's end to standard output, after the status: a text that names
 // move or what it found ("  入队："), the formula with the ring's numbers as the queue
 // stands after move ("rear = (41 + 1) % 100 = 42"), and for a check, the words that
-// compare it with front ("，front 也是 ") and front's index; then the line end.
-void writeRingArithmetic(const SqQueue& queue, RingMove move);
+// compare it with front ("，front 也是 ") and front's index; then the line end. A
+// removal names the value removed, which the record no longer holds: "  3 出队：front
+// = (0 + 1) % 5 = 1".
+void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed = 0);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
 // standard output: the rows and the status line from the slots' kept texts
 // (formatKeptRing; where lines end with CR LF and the output is bytes, the same with
-// each row's CR put in as it is copied), and the arithmetic of move.
-void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move);
+// each row's CR put in as it is copied), and the arithmetic of move; removed is the
+// value a removal took.
+void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move,
+                  datatype removed = 0);
 
 #endif  // SQQUEUE_RING_VIEW_H

@@ -68,7 +68,7 @@ inline constexpr auto RingLegend = encodeText(
 // "未空：rear 是 0，而 front 是 1". A comparison says "是", not "=", which the
 // formulas of the moves use for the assignment.
 inline constexpr auto RingInsertLabel = encodeText(u8"  入队：");
-inline constexpr auto RingRemoveLabel = encodeText(u8"  出队：");
+inline constexpr auto RingRemoveLabel = encodeText(u8" 出队：");  // after the value
 inline constexpr auto RingFullLabel = encodeText(u8"  队满：");
 inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：");
 inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 是 ");

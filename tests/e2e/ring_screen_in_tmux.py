@@ -4,8 +4,8 @@ Windows build in Wine's console there, 80x25): at the start, the empty ring belo
 legend and above the first menu; after each answer, the result line,
 slot 00's row, the status line with its arithmetic and the next prompt are all on
 the screen, with the last row of slots (90 in the ring of 100), and no row is wider
-than the terminal. Values of every width go into the ring of 100, then a removal
-and choice 4; the widest into a ring of 5 until it is full, then choice 4."""
+than the terminal. Values of every width go into the ring of 100, then a removal, which
+names the value removed, and choice 4; the widest into a ring of 5 until it is full, then choice 4."""
 
 import os
 import shutil
@@ -91,7 +91,7 @@ def main():
     hundred.append((["3"], "[SELECT] 队列列表：", "[RING] front=0 rear=6 count=6",
                     "count = (6 - 0 + 100) % 100 = 6"))
     hundred.append((["2"], "[INFO] 出队成功", "[RING] front=1 rear=6 count=5",
-                    "front = (0 + 1) % 100 = 1"))
+                    "1000 出队：front = (0 + 1) % 100 = 1"))
     hundred.append((["4"], "[SELECT] 未满", "[RING] front=1 rear=6 count=5",
                     "(6 + 1) % 100 = 7，而 front 是 1"))
     five = [start]  # the widest values into a ring of 5, until it is full and refuses

@@ -21,8 +21,8 @@
 #include "stream_io.h"
 
 // The view reads the record through a const reference, so it cannot change the queue.
-static_assert(
-    std::is_same_v<decltype(&showKeptRing), void (*)(const SqQueue&, const SlotTexts&, RingMove)>);
+static_assert(std::is_same_v<decltype(&showKeptRing),
+                             void (*)(const SqQueue&, const SlotTexts&, RingMove, datatype)>);
 
 namespace {
 
@@ -30,12 +30,13 @@ constexpr datatype Lowest = std::numeric_limits<datatype>::min();
 constexpr datatype Highest = std::numeric_limits<datatype>::max();
 
 // The status line's end after move, as the program writes it in UTF-8, in a ring of
-// slots slots, each line end a "\n".
-std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move) {
+// slots slots, each line end a "\n"; removed is what a removal took.
+std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move,
+                           datatype removed = 0) {
   const RingSizeForTest ring(slots);
   setOutputEncoding(Encoding::Utf8);
   testing::internal::CaptureStdout();
-  writeRingArithmetic(queue, move);
+  writeRingArithmetic(queue, move, removed);
   flushOutput();
   setOutputEncoding(Encoding::Gbk);
   std::string line = testing::internal::GetCapturedStdout();
@@ -46,8 +47,9 @@ std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove mo
 // The lines of the view as the record defines it, the status line ending with the
 // program's arithmetic of move.
 std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize,
-                                   RingMove move = RingMove::Count) {
-  std::istringstream view(referenceRing(queue, slots) + arithmeticLine(queue, slots, move));
+                                   RingMove move = RingMove::Count, datatype removed = 0) {
+  std::istringstream view(referenceRing(queue, slots) +
+                          arithmeticLine(queue, slots, move, removed));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
@@ -149,7 +151,9 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
       // The indices at their widest: front and rear two digits apart, count too.
       const std::int32_t rear = slots > 10 ? slots - 1 : slots - 2;
       for (const RingMove move : moves) {
-        const std::vector<std::string> lines = viewLines(recordOf(0, rear, value), slots, move);
+        // A removal names the value that left: the widest, whatever the slots hold.
+        const std::vector<std::string> lines =
+            viewLines(recordOf(0, rear, value), slots, move, Lowest);
         SCOPED_TRACE(testing::Message() << slots << " slots, value " << value);
         EXPECT_LE(lines.size() + otherRows, static_cast<std::size_t>(ScreenRows));
         for (const std::string& line : lines) {
@@ -204,30 +208,33 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
   const struct {
     std::int32_t slots, front, rear;
     RingMove move;
+    datatype removed;  // what a removal took
     std::string line;  // after "[RING] front=F rear=R count=C"
   } cases[] = {
-      {100, 0, 42, M::Insert, "  入队：rear = (41 + 1) % 100 = 42"},
-      {100, 5, 0, M::Insert, "  入队：rear = (99 + 1) % 100 = 0"},
-      {5, 0, 1, M::Insert, "  入队：rear = (0 + 1) % 5 = 1"},
-      {100, 42, 50, M::Remove, "  出队：front = (41 + 1) % 100 = 42"},
-      {3, 0, 1, M::Remove, "  出队：front = (2 + 1) % 3 = 0"},
-      {5, 0, 4, M::FullCheck, "  队满：(4 + 1) % 5 = 0，front 也是 0"},
-      {5, 3, 2, M::FullCheck, "  队满：(2 + 1) % 5 = 3，front 也是 3"},
-      {5, 0, 3, M::FullCheck, "  未满：(3 + 1) % 5 = 4，而 front 是 0"},
-      {100, 7, 7, M::FullCheck, "  未满：(7 + 1) % 100 = 8，而 front 是 7"},
-      {100, 7, 7, M::EmptyCheck, "  队空：rear 是 7，front 也是 7"},
-      {5, 1, 0, M::EmptyCheck, "  未空：rear 是 0，而 front 是 1"},
-      {100, 97, 98, M::FullCheck, "  未满：(98 + 1) % 100 = 99，而 front 是 97"},
-      {100, 42, 13, M::EmptyCheck, "  未空：rear 是 13，而 front 是 42"},
-      {100, 97, 1, M::Count, "  个数：count = (1 - 97 + 100) % 100 = 4"},
-      {100, 99, 98, M::Count, "  个数：count = (98 - 99 + 100) % 100 = 99"},
-      {2, 0, 1, M::Count, "  个数：count = (1 - 0 + 2) % 2 = 1"},
-      {2, 1, 1, M::Count, "  个数：count = (1 - 1 + 2) % 2 = 0"},
+      {100, 0, 42, M::Insert, 0, "  入队：rear = (41 + 1) % 100 = 42"},
+      {100, 5, 0, M::Insert, 0, "  入队：rear = (99 + 1) % 100 = 0"},
+      {5, 0, 1, M::Insert, 0, "  入队：rear = (0 + 1) % 5 = 1"},
+      {100, 42, 50, M::Remove, 17, "  17 出队：front = (41 + 1) % 100 = 42"},
+      {3, 0, 1, M::Remove, -5, "  -5 出队：front = (2 + 1) % 3 = 0"},
+      {5, 1, 1, M::Remove, 0, "  0 出队：front = (0 + 1) % 5 = 1"},
+      {100, 99, 98, M::Remove, Lowest, "  -2147483648 出队：front = (98 + 1) % 100 = 99"},
+      {5, 0, 4, M::FullCheck, 0, "  队满：(4 + 1) % 5 = 0，front 也是 0"},
+      {5, 3, 2, M::FullCheck, 0, "  队满：(2 + 1) % 5 = 3，front 也是 3"},
+      {5, 0, 3, M::FullCheck, 0, "  未满：(3 + 1) % 5 = 4，而 front 是 0"},
+      {100, 7, 7, M::FullCheck, 0, "  未满：(7 + 1) % 100 = 8，而 front 是 7"},
+      {100, 7, 7, M::EmptyCheck, 0, "  队空：rear 是 7，front 也是 7"},
+      {5, 1, 0, M::EmptyCheck, 0, "  未空：rear 是 0，而 front 是 1"},
+      {100, 97, 98, M::FullCheck, 0, "  未满：(98 + 1) % 100 = 99，而 front 是 97"},
+      {100, 42, 13, M::EmptyCheck, 0, "  未空：rear 是 13，而 front 是 42"},
+      {100, 97, 1, M::Count, 0, "  个数：count = (1 - 97 + 100) % 100 = 4"},
+      {100, 99, 98, M::Count, 0, "  个数：count = (98 - 99 + 100) % 100 = 99"},
+      {2, 0, 1, M::Count, 0, "  个数：count = (1 - 0 + 2) % 2 = 1"},
+      {2, 1, 1, M::Count, 0, "  个数：count = (1 - 1 + 2) % 2 = 0"},
   };
   for (const auto& c : cases) {
     const SqQueue queue = recordOf(c.front, c.rear);
-    EXPECT_EQ(arithmeticLine(queue, c.slots, c.move), c.line + "\n");
-    const std::string status = viewLines(queue, c.slots, c.move).back();
+    EXPECT_EQ(arithmeticLine(queue, c.slots, c.move, c.removed), c.line + "\n");
+    const std::string status = viewLines(queue, c.slots, c.move, c.removed).back();
     const RingSizeForTest ring(c.slots);
     const std::string start = "[RING] front=" + std::to_string(c.front) +
                               " rear=" + std::to_string(c.rear) +

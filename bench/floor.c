@@ -260,6 +260,10 @@ INLINE char* putBlocks(char* o, const char* text, size_t size) {
   "[RING] -e2 表示 -999～-100，-e4 表示 -99999～-10000；准确数值请用选择 3 查看。\n" \
   "[RING] 状态行末尾列出这一步的下标计算（代入实际槽数），% 表示取余。\n"
 
+/* The ends of a check's arithmetic: front met, or not, before front's index. */
+#define EQUALS_FRONT "，等于 front\n"
+#define FRONT_WHEREAS "，而 front 是 "
+
 #define WideSlotsMost 55 /* wide cells only for rings of up to 11 rows of 5 */
 
 /* Each slot's cell as it is shown, in both widths: index, two marks, the value right
@@ -292,8 +296,9 @@ static struct ShortPiece rearTexts[MaxSize];  /* " rear=R count=" */
 static struct ShortPiece counts[MaxSize];     /* the count's digits */
 static struct ShortPiece lineEnds[MaxSize];   /* front's digits and the line end */
 /* Each move's arithmetic, by the index that tells it: the new rear of an insert, the
- * new front of a removal (after the value removed), the rear of a check; a check's that is not met ends before
- * front's index, which lineEnds gives. */
+ * new front of a removal (after the value removed), the rear of a check; a full
+ * check's ends before its verdict, and one not met before front's index, which
+ * lineEnds gives. */
 static struct Piece insertTexts[MaxSize], removeTexts[MaxSize];
 static struct Piece fullTexts[MaxSize], notFullTexts[MaxSize];
 static struct Piece emptyTexts[MaxSize], notEmptyTexts[MaxSize];
@@ -369,12 +374,9 @@ static void ringStart(int slots) {
     MAKE(lineEnds[i], "", i, "\n", -1, "");
     makeStep(&insertTexts[i], "  入队：rear = (", before, n, i, "\n");
     makeStep(&removeTexts[i], " 出队：front = (", before, n, i, "\n");
-    char full[32] = "，front 也是 ";
-    char* const fullEnd = putSmall(full + strlen(full), after);
-    memcpy(fullEnd, "\n", 2);
-    makeStep(&fullTexts[i], "  队满：(", i, n, after, full);
-    makeStep(&notFullTexts[i], "  未满：(", i, n, after, "，而 front 是 ");
-    MAKE(emptyTexts[i], "  队空：rear 是 ", i, "，front 也是 ", i, "\n");
+    MAKE(fullTexts[i], "  队满：(rear + 1) % ", slots, " = ", after, "");
+    MAKE(notFullTexts[i], "  未满：(rear + 1) % ", slots, " = ", after, "");
+    MAKE(emptyTexts[i], "  队空：rear 与 front 都等于 ", i, "\n", -1, "");
     MAKE(notEmptyTexts[i], "  未空：rear 是 ", i, "，而 front 是 ", -1, "");
     MAKE(countOpenings[i], "  个数：count = (", i, " - ", -1, "");
     MAKE(countMiddles[i], "", i, countMiddle, -1, "");
@@ -528,7 +530,7 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
         REPLY(INSERT_PROMPT "\t[INFO] 队列插入成功\n", PUT_PIECE(insertTexts[rear]));
       } else {
         if (count > 8) (void)magnitudeOf(textEnd, count, *text == '-');
-        REPLY2(REFUSED "\n", REFUSED NEXT_MENU, PUT_PIECE(fullTexts[rear]));
+        REPLY2(REFUSED "\n", REFUSED NEXT_MENU, (PUT_PIECE(fullTexts[rear]), PUT(EQUALS_FRONT)));
       }
       break;
     }
@@ -567,9 +569,10 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
       break;
     case 4:
       if ((rear + 1 == slots ? 0 : rear + 1) == front) {
-        REPLY("\n[SELECT] 队满\n", PUT_PIECE(fullTexts[rear]));
+        REPLY("\n[SELECT] 队满\n", (PUT_PIECE(fullTexts[rear]), PUT(EQUALS_FRONT)));
       } else {
-        REPLY("\n[SELECT] 未满\n", (PUT_PIECE(notFullTexts[rear]), PUT_PIECE(lineEnds[front])));
+        REPLY("\n[SELECT] 未满\n",
+              (PUT_PIECE(notFullTexts[rear]), PUT(FRONT_WHEREAS), PUT_PIECE(lineEnds[front])));
       }
       break;
     case 5:

@@ -141,16 +141,18 @@ static void writeMove(const char (&name)[N], std::int32_t index) {
   takeFormulaAndLineEnd<E>(putStep(putText(out, name), previous, slots, index));
 }
 
-// The end of the arithmetic of a check: the words that compare what it found with
-// front, whether equal or not, and front's index, then the line end.
+// The index at the end of a line of arithmetic, then the line end.
 template <Encoding E>
-static void writeComparison(bool equal, std::int32_t front) {
-  if (equal) {
-    writeTextIn<E, RingFrontToo>();
-  } else {
-    writeTextIn<E, RingFrontWhereas>();
-  }
-  takeFormulaAndLineEnd<E>(putNumber(asciiSpace(FormulaSpace, LineEnds::None), front));
+static void writeIndexAndLineEnd(std::int32_t index) {
+  takeFormulaAndLineEnd<E>(putNumber(asciiSpace(FormulaSpace, LineEnds::None), index));
+}
+
+// The end of the arithmetic of a check that found something other than front: the
+// words that say so, and front's index, then the line end.
+template <Encoding E>
+static void writeFrontWhereas(std::int32_t front) {
+  writeTextIn<E, RingFrontWhereas>();
+  writeIndexAndLineEnd<E>(front);
 }
 
 // The opening of a removal's arithmetic: the value that left, then the label.
@@ -178,24 +180,31 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
       writeMove<E>("front = ", front);
       break;
     case RingMove::FullCheck: {
+      // "(rear + 1) % N = I", then whether I is front.
       const std::int32_t next = sq_queue_detail::nextSlot(rear);
       if (next == front) {
         writeTextIn<E, RingFullLabel>();
       } else {
         writeTextIn<E, RingNotFullLabel>();
       }
-      takeAsciiTo(putStep(asciiSpace(FormulaSpace, LineEnds::None), rear, slots, next));
-      writeComparison<E>(next == front, front);
+      takeAsciiTo(putNumber(
+          putText(putNumber(asciiSpace(FormulaSpace, LineEnds::None), slots), " = "), next));
+      if (next == front) {
+        writeTextIn<E, RingEqualsFront>();
+      } else {
+        writeFrontWhereas<E>(front);
+      }
       break;
     }
     case RingMove::EmptyCheck:
       if (rear == front) {
         writeTextIn<E, RingEmptyLabel>();
+        writeIndexAndLineEnd<E>(rear);
       } else {
         writeTextIn<E, RingNotEmptyLabel>();
+        takeAsciiTo(putNumber(asciiSpace(FormulaSpace, LineEnds::None), rear));
+        writeFrontWhereas<E>(front);
       }
-      takeAsciiTo(putNumber(asciiSpace(FormulaSpace, LineEnds::None), rear));
-      writeComparison<E>(rear == front, front);
       break;
     case RingMove::Count: {
       writeTextIn<E, RingCountLabel>();

@@ -79,11 +79,11 @@ enum class RingMove {
 };
 
 // Writes the status line's end to standard output, after the status: a text that names
-// move or what it found ("  入队："), the formula with the ring's numbers as the queue
-// stands after move ("rear = (41 + 1) % 100 = 42"), and for a check, the words that
-// compare it with front ("，front 也是 ") and front's index; then the line end. A
-// removal names the value removed, which the record no longer holds: "  3 出队：front
-// = (0 + 1) % 5 = 1".
+// move or what it found, and the formula with the ring's numbers as the queue stands
+// after move, then the line end. A removal names the value removed, which the record
+// no longer holds: "  3 出队：front = (0 + 1) % 5 = 1". A check names rear and front,
+// and front's index where it differs: "  未满：(rear + 1) % 5 = 3，而 front 是 1",
+// "  队空：rear 与 front 都等于 7".
 void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed = 0);
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to

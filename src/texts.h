@@ -63,19 +63,20 @@ inline constexpr auto RingLegend = encodeText(
     u8"[RING] 状态行末尾列出这一步的下标计算（代入实际槽数），% 表示取余。\n");
 
 // The status line's arithmetic: what the move was or what it found, behind the
-// status, before the formula; and after the formula of a check, the words that
-// compare it with front, before front's index: "队满：(4 + 1) % 5 = 0，front 也是 0",
-// "未空：rear 是 0，而 front 是 1". A comparison says "是", not "=", which the
-// formulas of the moves use for the assignment.
+// status, around the numbers. A removal names the value that left before its label:
+// "  3 出队：front = (0 + 1) % 5 = 1". A check names rear and front: "  队满：(rear +
+// 1) % 5 = 0，等于 front", "  未空：rear 是 2，而 front 是 1", "  队空：rear 与 front
+// 都等于 7". A comparison is said in words, not with "=", which the formulas of the
+// moves use for the assignment.
 inline constexpr auto RingInsertLabel = encodeText(u8"  入队：");
-inline constexpr auto RingRemoveLabel = encodeText(u8" 出队：");  // after the value
-inline constexpr auto RingFullLabel = encodeText(u8"  队满：");
-inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：");
-inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 是 ");
+inline constexpr auto RingRemoveLabel = encodeText(u8" 出队：");
+inline constexpr auto RingFullLabel = encodeText(u8"  队满：(rear + 1) % ");
+inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：(rear + 1) % ");
+inline constexpr auto RingEqualsFront = encodeText(u8"，等于 front\n");
+inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 与 front 都等于 ");
 inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：rear 是 ");
-inline constexpr auto RingCountLabel = encodeText(u8"  个数：");
-inline constexpr auto RingFrontToo = encodeText(u8"，front 也是 ");
 inline constexpr auto RingFrontWhereas = encodeText(u8"，而 front 是 ");
+inline constexpr auto RingCountLabel = encodeText(u8"  个数：");
 
 // ---- the command line ---------------------------------------------------------------
 

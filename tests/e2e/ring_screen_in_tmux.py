@@ -5,7 +5,8 @@ legend and above the first menu; after each answer, the result line,
 slot 00's row, the status line with its arithmetic and the next prompt are all on
 the screen, with the last row of slots (90 in the ring of 100), and no row is wider
 than the terminal. Values of every width go into the ring of 100, then a removal, which
-names the value removed, and choice 4; the widest into a ring of 5 until it is full, then choice 4."""
+names the value removed, and choice 4; the widest into a ring of 5 until it is full,
+then choice 4."""
 
 import os
 import shutil
@@ -83,7 +84,7 @@ def main():
     height = 25 if args.emulator else 24
     seconds = harness.timeout(args)  # for each screen to appear
     done = "[INFO] 队列插入成功"
-    start = ([], "[INFO] 队列菜单：", "[RING] front=0 rear=0 count=0", "队空：rear 是 0，front 也是 0")
+    start = ([], "[INFO] 队列菜单：", "[RING] front=0 rear=0 count=0", "队空：rear 与 front 都等于 0")
     hundred = [start]  # every width of value, one insert each, into the ring of 100
     for k, value in enumerate(["1000", "-2147483648", "7", "-99", "12345", "2147483647"]):
         hundred.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
@@ -93,15 +94,15 @@ def main():
     hundred.append((["2"], "[INFO] 出队成功", "[RING] front=1 rear=6 count=5",
                     "1000 出队：front = (0 + 1) % 100 = 1"))
     hundred.append((["4"], "[SELECT] 未满", "[RING] front=1 rear=6 count=5",
-                    "(6 + 1) % 100 = 7，而 front 是 1"))
+                    "(rear + 1) % 100 = 7，而 front 是 1"))
     five = [start]  # the widest values into a ring of 5, until it is full and refuses
     for k, value in enumerate(["-2147483648", "2147483647", "-2147483648", "-1000000000"]):
         five.append((["1", value], done, f"[RING] front=0 rear={k + 1} count={k + 1}",
                      f"rear = ({k} + 1) % 5 = {k + 1}"))
     five.append((["1", "-2147483648"], "[INFO] 队列插入失败（队满）",
-                 "[RING] front=0 rear=4 count=4", "(4 + 1) % 5 = 0，front 也是 0"))
+                 "[RING] front=0 rear=4 count=4", "(rear + 1) % 5 = 0，等于 front"))
     five.append((["4"], "[SELECT] 队满", "[RING] front=0 rear=4 count=4",
-                 "(4 + 1) % 5 = 0，front 也是 0"))
+                 "(rear + 1) % 5 = 0，等于 front"))
     failed = 0
     for name, arguments, last_row, steps in [
             ("the ring of 100, values of every width", [], "90", hundred),

@@ -58,7 +58,7 @@ int main() {
   PRINT(RingEmptyLabel);
   PRINT(RingNotEmptyLabel);
   PRINT(RingCountLabel);
-  PRINT(RingFrontToo);
+  PRINT(RingEqualsFront);
   PRINT(RingFrontWhereas);
   PRINT(HelpText);
   PRINT(EnglishHelpText);

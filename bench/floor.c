@@ -302,7 +302,7 @@ static struct ShortPiece lineEnds[MaxSize];   /* front's digits and the line end
 static struct Piece insertTexts[MaxSize], removeTexts[MaxSize];
 static struct Piece fullTexts[MaxSize], notFullTexts[MaxSize];
 static struct Piece emptyTexts[MaxSize], notEmptyTexts[MaxSize];
-/* A count's: "  个数：count = (R - ", then "F + N) % N = ", then the count. */
+/* A count's: "  元素个数：count = (R - ", then "F + N) % N = ", then the count. */
 static struct Piece countOpenings[MaxSize], countMiddles[MaxSize];
 
 static char* putSmall(char* o, int n) { /* 0 to 100 */
@@ -378,7 +378,7 @@ static void ringStart(int slots) {
     MAKE(notFullTexts[i], "  未满：(rear + 1) % ", slots, " = ", after, "");
     MAKE(emptyTexts[i], "  队空：rear 与 front 都等于 ", i, "\n", -1, "");
     MAKE(notEmptyTexts[i], "  未空：rear 是 ", i, "，而 front 是 ", -1, "");
-    MAKE(countOpenings[i], "  个数：count = (", i, " - ", -1, "");
+    MAKE(countOpenings[i], "  元素个数：count = (", i, " - ", -1, "");
     MAKE(countMiddles[i], "", i, countMiddle, -1, "");
   }
 }

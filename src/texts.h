@@ -76,7 +76,7 @@ inline constexpr auto RingEqualsFront = encodeText(u8"，等于 front\n");
 inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 与 front 都等于 ");
 inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：rear 是 ");
 inline constexpr auto RingFrontWhereas = encodeText(u8"，而 front 是 ");
-inline constexpr auto RingCountLabel = encodeText(u8"  个数：");
+inline constexpr auto RingCountLabel = encodeText(u8"  元素个数：");
 
 // ---- the command line ---------------------------------------------------------------
 

@@ -83,7 +83,8 @@ TEST(RingView, NarrowValuesShowAHundredSlotsInTenRows) {
             "00 *600|01R   0|02    0|03    0|04    0|05    0|06    0|07    0|08    0|09    0");
   EXPECT_EQ(lines[9],
             "90    0|91    0|92    0|93    0|94    0|95    0|96    0|97F*  5|98 *  5|99 *500");
-  EXPECT_EQ(lines[10], "[RING] front=97 rear=1 count=4  个数：count = (1 - 97 + 100) % 100 = 4");
+  EXPECT_EQ(lines[10],
+            "[RING] front=97 rear=1 count=4  元素个数：count = (1 - 97 + 100) % 100 = 4");
   for (int row = 1; row < 9; ++row) {
     EXPECT_EQ(lines[row].find('*'), std::string::npos) << "row " << row << " is free";
   }
@@ -226,10 +227,10 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
       {5, 1, 0, M::EmptyCheck, 0, "  未空：rear 是 0，而 front 是 1"},
       {100, 97, 98, M::FullCheck, 0, "  未满：(rear + 1) % 100 = 99，而 front 是 97"},
       {100, 42, 13, M::EmptyCheck, 0, "  未空：rear 是 13，而 front 是 42"},
-      {100, 97, 1, M::Count, 0, "  个数：count = (1 - 97 + 100) % 100 = 4"},
-      {100, 99, 98, M::Count, 0, "  个数：count = (98 - 99 + 100) % 100 = 99"},
-      {2, 0, 1, M::Count, 0, "  个数：count = (1 - 0 + 2) % 2 = 1"},
-      {2, 1, 1, M::Count, 0, "  个数：count = (1 - 1 + 2) % 2 = 0"},
+      {100, 97, 1, M::Count, 0, "  元素个数：count = (1 - 97 + 100) % 100 = 4"},
+      {100, 99, 98, M::Count, 0, "  元素个数：count = (98 - 99 + 100) % 100 = 99"},
+      {2, 0, 1, M::Count, 0, "  元素个数：count = (1 - 0 + 2) % 2 = 1"},
+      {2, 1, 1, M::Count, 0, "  元素个数：count = (1 - 1 + 2) % 2 = 0"},
   };
   for (const auto& c : cases) {
     const SqQueue queue = recordOf(c.front, c.rear);

@@ -80,13 +80,16 @@ def main():
         (["--version"], 0, version, "gbk", "", chinese),
         (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；是否想用“--slots”？\n", chinese),
         (["--slots=1"], 2, "", "gbk", "sqqueue: 环的槽数应为 2 到 100，而不是“1”\n", chinese),
-        (["--help"], 0, chinese_help, readable, "",
-         harness.quiet_environment(LC_ALL="", LC_MESSAGES="zh_CN.UTF-8", LANG="C.UTF-8")),
-        (["--help"], 0, chinese_help, readable, "",
-         harness.quiet_environment(LC_ALL="", LC_MESSAGES="", LANG="zh_TW.UTF-8")),
-        (["--help"], 0, help_text, readable, "",
-         harness.quiet_environment(LC_ALL="en_US.UTF-8", LANG="zh_CN.UTF-8")),
     ]
+    if not args.windows:  # Windows takes the user's language, which Wine reads its own way
+        cases += [
+            (["--help"], 0, chinese_help, readable, "",
+             harness.quiet_environment(LC_ALL="", LC_MESSAGES="zh_CN.UTF-8", LANG="C.UTF-8")),
+            (["--help"], 0, chinese_help, readable, "",
+             harness.quiet_environment(LC_ALL="", LC_MESSAGES="", LANG="zh_TW.UTF-8")),
+            (["--help"], 0, help_text, readable, "",
+             harness.quiet_environment(LC_ALL="en_US.UTF-8", LANG="zh_CN.UTF-8")),
+        ]
     end = harness.line_end(args)
     failed = 0
     for arguments, status, output, encoding, error, environment in cases:

@@ -109,7 +109,7 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
   writeKeptElements(texts);
   if (withRing) {
     writeTextIn<E, ListingClosing>();
-    showKeptRing(queue, texts, RingMove::Count);
+    showKeptRing(queue, texts, RingMove::Listing);
     writeTextIn<E, NextMenu>();
   } else {
     writeTextIn<E, ListingClosingThenMenu>();

@@ -3,7 +3,7 @@
 #ifndef SQQUEUE_REPLIES_H
 #define SQQUEUE_REPLIES_H
 
-#include "ring_view.h"
+#include "ring_move.h"
 #include "stream_io.h"
 #include "text_encoding.h"
 #include "texts.h"

@@ -181,7 +181,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
       break;
     case RingMove::FullCheck: {
       // "(rear + 1) % N = I", then whether I is front.
-      const std::int32_t next = sq_queue_detail::nextSlot(rear);
+      const std::int32_t next = nextSlot(rear);
       if (next == front) {
         writeTextIn<E, RingFullLabel>();
       } else {
@@ -206,7 +206,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
         writeFrontWhereas<E>(front);
       }
       break;
-    case RingMove::Count: {
+    case RingMove::Listing: {
       writeTextIn<E, RingCountLabel>();
       char* end = putNumber(putText(asciiSpace(FormulaSpace, LineEnds::None), "count = ("), rear);
       end = putNumber(putText(putNumber(putText(end, " - "), front), " + "), slots);

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ring_move.h"
 #include "slot_texts.h"
 #include "sq_queue.h"
 
@@ -67,16 +68,6 @@ constexpr std::size_t RingViewCrLfSpace = RingViewSpace + RingRowsMost;
 std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out);
 
 // ---- the arithmetic of a move --------------------------------------------------------
-
-// The move whose arithmetic the status line ends with.
-enum class RingMove {
-  Insert,      // an element went in: rear = (rear + 1) % N
-  Remove,      // the oldest went out, named: front = (front + 1) % N
-  FullCheck,   // choice 4, or an insert refused: (rear + 1) % N against front
-  EmptyCheck,  // choice 5, a removal refused, the view before the first menu: rear
-               // against front
-  Count,       // choice 3: count = (rear - front + N) % N
-};
 
 // Writes the status line's end to standard output, after the status: a text that names
 // move or what it found, and the formula with the ring's numbers as the queue stands

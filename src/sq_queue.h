@@ -66,14 +66,10 @@ inline std::int32_t countOf(const SqQueue& queue) {
   return span >= 0 ? span : span + ringSize();
 }
 
-namespace sq_queue_detail {
-
-// The slot that follows slot i around the ring.
+// The slot that follows slot i around the ring: where rear or front moves to.
 inline std::int32_t nextSlot(std::int32_t i) {
   return i + 1 == ringSize() ? 0 : i + 1;
 }
-
-}  // namespace sq_queue_detail
 
 // The operations are inline: each is a few instructions, and the menu loop runs one in
 // nearly every pass.
@@ -91,15 +87,15 @@ inline int isEmpty(SqQueue queue) {
 
 // Returns 1 if the queue holds S - 1 elements, else 0.
 inline int isFull(SqQueue queue) {
-  return sq_queue_detail::nextSlot(queue.rear) == queue.front ? 1 : 0;
+  return nextSlot(queue.rear) == queue.front ? 1 : 0;
 }
 
 // Stores data as the newest element and returns 1; returns 0 and changes nothing when
 // full. It tests the indices itself: isFull takes a copy of the whole record.
 inline int enQueue(SqQueue& queue, datatype data) {
-  if (sq_queue_detail::nextSlot(queue.rear) == queue.front) return 0;
+  if (nextSlot(queue.rear) == queue.front) return 0;
   queue.data[queue.rear] = data;
-  queue.rear = sq_queue_detail::nextSlot(queue.rear);
+  queue.rear = nextSlot(queue.rear);
   return 1;
 }
 
@@ -108,7 +104,7 @@ inline int enQueue(SqQueue& queue, datatype data) {
 inline int deQueue(SqQueue& queue) {
   if (queue.rear == queue.front) return 0;
   queue.data[queue.front] = 0;
-  queue.front = sq_queue_detail::nextSlot(queue.front);
+  queue.front = nextSlot(queue.front);
   return 1;
 }
 

@@ -224,7 +224,7 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
 #endif
   };
   const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
-                            RingMove::EmptyCheck, RingMove::Count};
+                            RingMove::EmptyCheck, RingMove::Listing};
   for (const std::int32_t slots : {5, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);

@@ -47,7 +47,7 @@ std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove mo
 // The lines of the view as the record defines it, the status line ending with the
 // program's arithmetic of move.
 std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize,
-                                   RingMove move = RingMove::Count, datatype removed = 0) {
+                                   RingMove move = RingMove::Listing, datatype removed = 0) {
   std::istringstream view(referenceRing(queue, slots) +
                           arithmeticLine(queue, slots, move, removed));
   std::vector<std::string> lines;
@@ -146,7 +146,7 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
   constexpr std::size_t otherRows = 1 + 1 + 1 + 9;
   const datatype values[] = {0, 999, -100, 1000, Highest, Lowest};
   const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
-                            RingMove::EmptyCheck, RingMove::Count};
+                            RingMove::EmptyCheck, RingMove::Listing};
   for (std::int32_t slots = MinRingSize; slots <= MaxSize; ++slots) {
     for (const datatype value : values) {
       // The indices at their widest: front and rear two digits apart, count too.
@@ -227,10 +227,10 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
       {5, 1, 0, M::EmptyCheck, 0, "  未空：rear 是 0，而 front 是 1"},
       {100, 97, 98, M::FullCheck, 0, "  未满：(rear + 1) % 100 = 99，而 front 是 97"},
       {100, 42, 13, M::EmptyCheck, 0, "  未空：rear 是 13，而 front 是 42"},
-      {100, 97, 1, M::Count, 0, "  元素个数：count = (1 - 97 + 100) % 100 = 4"},
-      {100, 99, 98, M::Count, 0, "  元素个数：count = (98 - 99 + 100) % 100 = 99"},
-      {2, 0, 1, M::Count, 0, "  元素个数：count = (1 - 0 + 2) % 2 = 1"},
-      {2, 1, 1, M::Count, 0, "  元素个数：count = (1 - 1 + 2) % 2 = 0"},
+      {100, 97, 1, M::Listing, 0, "  元素个数：count = (1 - 97 + 100) % 100 = 4"},
+      {100, 99, 98, M::Listing, 0, "  元素个数：count = (98 - 99 + 100) % 100 = 99"},
+      {2, 0, 1, M::Listing, 0, "  元素个数：count = (1 - 0 + 2) % 2 = 1"},
+      {2, 1, 1, M::Listing, 0, "  元素个数：count = (1 - 1 + 2) % 2 = 0"},
   };
   for (const auto& c : cases) {
     const SqQueue queue = recordOf(c.front, c.rear);

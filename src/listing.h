@@ -37,8 +37,8 @@ char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 // The same line as writeListingLine's, from texts kept beside the record through
 // enQueueKept and deQueueKept (slot_texts.h), in three parts: ListingOpening; the
 // elements, each followed by ", " but the newest, followed by " " (nothing for an
-// empty queue); and ListingClosing. The elements are only copied, all in one run.
-inline constexpr auto ListingClosing = encodeText(u8"]\n");
+// empty queue); and ListingClosing (texts.h). The elements are only copied, all in
+// one run.
 
 // The bytes the elements take at most where they are copied: 99 of the widest texts.
 constexpr std::size_t KeptElementsSpace = (MaxSize - 1) * ElementTextMost;

@@ -96,11 +96,6 @@ static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datat
   return 1;
 }
 
-// The listing's opening after the choice's line end, and its closing with the empty
-// line and the next menu after it.
-static constexpr auto ListingAfterChoice = joinTexts(LineEnd, ListingOpening);
-static constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMenu);
-
 // Choice 3: the listing, copied from the kept texts: the same bytes as selQueue's.
 // With the ring view, the view follows the listing's line.
 template <Encoding E>

@@ -57,6 +57,11 @@ using NotFullReply = Reply<replies_detail::NotFullLine, RingMove::FullCheck>;
 using EmptyReply = Reply<replies_detail::EmptyLine, RingMove::EmptyCheck>;
 using NotEmptyReply = Reply<replies_detail::NotEmptyLine, RingMove::EmptyCheck>;
 
+// Choice 3's listing: its opening after the choice's line end, and its closing with
+// the empty line and the next menu after it.
+inline constexpr auto ListingAfterChoice = joinTexts(LineEnd, ListingOpening);
+inline constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMenu);
+
 // The texts that lead into a read: after an invalid choice, the menu again; after the
 // choice 1, the element's prompt; after an element refused, its reason and the prompt.
 inline constexpr auto InvalidChoiceThenMenu = joinTexts(LineEnd, InvalidChoiceText, NextMenu);

@@ -55,9 +55,9 @@ static char* putText(char* out, const char (&text)[N]) {
 
 // "[RING] front=F rear=R count=N" at out; returns the end.
 static char* putStatus(char* out, const SqQueue& queue) {
-  char* end = putNumber(putText(out, "[RING] front="), queue.front);
-  end = putNumber(putText(end, " rear="), queue.rear);
-  return putNumber(putText(end, " count="), countOf(queue));
+  char* end = putNumber(putText(out, RingStatusFront), queue.front);
+  end = putNumber(putText(end, RingStatusRear), queue.rear);
+  return putNumber(putText(end, RingStatusCount), countOf(queue));
 }
 
 // The cells of the ring's slots: a copy of the kept ones, with front's and rear's
@@ -119,8 +119,8 @@ constexpr std::size_t FormulaSpace = (sizeof("count = (99 - 99 + 100) % 100 = 99
 
 // "(a + 1) % slots = b" at out; returns the end.
 static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t b) {
-  char* end = putText(putNumber(putText(out, "("), a), " + 1) % ");
-  return putNumber(putText(putNumber(end, slots), " = "), b);
+  char* end = putText(putNumber(putText(out, RingStepOpening), a), RingStepPlusOne);
+  return putNumber(putText(putNumber(end, slots), RingEquals), b);
 }
 
 // Appends the formula put at asciiSpace's answer, up to end, and the line end, a text
@@ -159,7 +159,7 @@ static void writeFrontWhereas(std::int32_t front) {
 template <Encoding E>
 static void writeRemoved(datatype removed) {
   char* const out = asciiSpace(sizeof "  -2147483648" - 1, LineEnds::None);
-  takeAsciiTo(putDecimal(putText(out, "  "), removed));
+  takeAsciiTo(putDecimal(putText(out, RingRemovedIndent), removed));
   writeTextIn<E, RingRemoveLabel>();
 }
 
@@ -173,11 +173,11 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
   switch (move) {
     case RingMove::Insert:
       writeTextIn<E, RingInsertLabel>();
-      writeMove<E>("rear = ", rear);
+      writeMove<E>(RingInsertFormula, rear);
       break;
     case RingMove::Remove:
       writeRemoved<E>(removed);
-      writeMove<E>("front = ", front);
+      writeMove<E>(RingRemoveFormula, front);
       break;
     case RingMove::FullCheck: {
       // "(rear + 1) % N = I", then whether I is front.
@@ -188,7 +188,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
         writeTextIn<E, RingNotFullLabel>();
       }
       takeAsciiTo(putNumber(
-          putText(putNumber(asciiSpace(FormulaSpace, LineEnds::None), slots), " = "), next));
+          putText(putNumber(asciiSpace(FormulaSpace, LineEnds::None), slots), RingEquals), next));
       if (next == front) {
         writeTextIn<E, RingEqualsFront>();
       } else {
@@ -208,9 +208,11 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
       break;
     case RingMove::Listing: {
       writeTextIn<E, RingCountLabel>();
-      char* end = putNumber(putText(asciiSpace(FormulaSpace, LineEnds::None), "count = ("), rear);
-      end = putNumber(putText(putNumber(putText(end, " - "), front), " + "), slots);
-      end = putNumber(putText(putNumber(putText(end, ") % "), slots), " = "), countOf(queue));
+      char* end =
+          putNumber(putText(asciiSpace(FormulaSpace, LineEnds::None), RingCountOpening), rear);
+      end = putNumber(putText(putNumber(putText(end, RingMinus), front), RingPlus), slots);
+      end = putNumber(putText(putNumber(putText(end, RingCountModulo), slots), RingEquals),
+                      countOf(queue));
       takeFormulaAndLineEnd<E>(end);
       break;
     }

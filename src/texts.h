@@ -42,8 +42,9 @@ inline constexpr auto NotFullText = encodeText(u8"[SELECT] 未满\n");
 inline constexpr auto EmptyText = encodeText(u8"[SELECT] 队空\n");
 inline constexpr auto NotEmptyText = encodeText(u8"[SELECT] 未空\n");
 
-// The listing's first bytes; the elements and the closing bracket follow.
+// The listing's first bytes; the elements follow, then its closing bracket and line end.
 inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ ");
+inline constexpr auto ListingClosing = encodeText(u8"]\n");
 
 // ---- the queue's views --------------------------------------------------------------
 
@@ -77,6 +78,24 @@ inline constexpr auto RingEmptyLabel = encodeText(u8"  队空：rear 与 front �
 inline constexpr auto RingNotEmptyLabel = encodeText(u8"  未空：rear 是 ");
 inline constexpr auto RingFrontWhereas = encodeText(u8"，而 front 是 ");
 inline constexpr auto RingCountLabel = encodeText(u8"  元素个数：");
+
+// The ASCII pieces of the view, put straight into the buffer around its numbers: the
+// status line "[RING] front=F rear=R count=C" and the formulas "rear = (P + 1) % N =
+// I", "(rear + 1) % N = I" and "count = (R - F + N) % N = C". ASCII is the same bytes
+// in GBK and UTF-8, and holds no line end.
+inline constexpr char RingStatusFront[] = "[RING] front=";
+inline constexpr char RingStatusRear[] = " rear=";
+inline constexpr char RingStatusCount[] = " count=";
+inline constexpr char RingInsertFormula[] = "rear = ";
+inline constexpr char RingRemoveFormula[] = "front = ";
+inline constexpr char RingStepOpening[] = "(";
+inline constexpr char RingStepPlusOne[] = " + 1) % ";
+inline constexpr char RingEquals[] = " = ";
+inline constexpr char RingCountOpening[] = "count = (";
+inline constexpr char RingMinus[] = " - ";
+inline constexpr char RingPlus[] = " + ";
+inline constexpr char RingCountModulo[] = ") % ";
+inline constexpr char RingRemovedIndent[] = "  ";  // before the value a removal took
 
 // ---- the command line ---------------------------------------------------------------
 

@@ -37,6 +37,9 @@ int main() {
   PRINT(EmptyText);
   PRINT(NotEmptyText);
   PRINT(ListingOpening);
+  PRINT(ListingClosing);
+  PRINT(ListingAfterChoice);
+  PRINT(ListingClosingThenMenu);
   PRINT(NextMenu);
   PRINT(replies_detail::InsertRefusedLine);
   PRINT(replies_detail::RemoveDoneLine);

@@ -2,8 +2,10 @@
 """Checks every text of the program, in each of its forms, against Python's own
 encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text defined in the
-headers (src/texts.h, src/replies.h) must be among those printed. Every line of a
-text must fit a row of an 80-column terminal (harness.fits: 79 columns at most).
+headers (src/texts.h, src/replies.h) must be among those printed. The ASCII pieces
+that the program puts straight into its buffer (constant char arrays) must be
+printable ASCII, the same bytes in GBK and UTF-8. Every line of a text must fit a
+row of an 80-column terminal (harness.fits: 79 columns at most).
 
     texts_match_python.py TEXT_FORMS_PROGRAM HEADER..."""
 
@@ -20,6 +22,19 @@ from harness import columns, fits  # noqa: E402  (one way of counting columns fo
 TEXT_DEFINITION = re.compile(r"inline\s+constexpr\s+auto\s+(\w+)\s*=\s*(?:encodeText|joinTexts)\s*\(")
 
 
+# An ASCII piece: a constant char array with a plain literal.
+ASCII_PIECE = re.compile(r'inline\s+constexpr\s+char\s+(\w+)\[\]\s*=\s*"((?:[^"\\]|\\.)*)"\s*;')
+
+
+def ascii_failures(source):
+    """What is wrong with the ASCII pieces defined in source."""
+    failures = []
+    for name, literal in ASCII_PIECE.findall(re.sub(r"//[^\n]*", "", source)):
+        if "\\" in literal or not all(" " <= c <= "~" for c in literal):
+            failures.append(f"{name}: not printable ASCII: {literal!r}")
+    return failures
+
+
 def declared_texts(source):
     """The names of the texts defined in source, comments left out."""
     source = re.sub(r"//[^\n]*", "", source)
@@ -29,15 +44,17 @@ def declared_texts(source):
 def main():
     program, headers = sys.argv[1], sys.argv[2:]
     declared = {}
+    failures = []
     for header in headers:
         with open(header, encoding="utf-8") as f:
-            names = declared_texts(f.read())
+            source = f.read()
+        names = declared_texts(source)
+        failures += ascii_failures(source)
         if not names:
             print(f"FAIL: no text found in {header}")
             return 1
         declared.update((name, os.path.basename(header)) for name in names)
     printed = subprocess.run([program], stdout=subprocess.PIPE, check=True, text=True).stdout
-    failures = []
     seen = set()
     for line in printed.splitlines():
         name, gbk, utf8, utf16 = line.split(" ")

@@ -29,13 +29,16 @@ char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
 void writeListingLine(const SqQueue& queue) {
   char text[ListingCapacity];
   const char* const begin = formatListing(queue, text);
-  writeText(ListingOpening);
-  writeAscii(begin, static_cast<std::size_t>(text + ListingCapacity - begin));
+  const auto size = static_cast<std::size_t>(text + ListingCapacity - begin);
+  writeText<ListingOpening>();
+  char* const room = reserveAscii(size, LineEnds::Convert);
+  std::memcpy(room, begin, size);
+  commitAscii(room + size);
 }
 
 void selQueue(SqQueue queue) {
   writeListingLine(queue);
-  writeText(LineEnd);  // the empty line that closes the listing
+  writeText<LineEnd>();  // the empty line that closes the listing
 }
 
 // ---- the listing from the slots' kept texts -----------------------------------------
@@ -51,5 +54,5 @@ char* copyKeptElements(const SlotTexts& texts, char* out) {
 }
 
 void writeKeptElements(const SlotTexts& texts) {
-  takeAsciiTo(copyKeptElements(texts, asciiSpace(KeptElementsSpace, LineEnds::None)));
+  commitAscii(copyKeptElements(texts, reserveAscii(KeptElementsSpace, LineEnds::AsWritten)));
 }

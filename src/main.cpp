@@ -30,12 +30,12 @@ static int run(int argc, const char* const argv[]) {
   switch (line.action) {
     case Action::ShowHelp:
       if (chinese) {
-        writeText(HelpText);
+        writeText<HelpText>();
       } else {
-        writeText(EnglishHelpText);
+        writeText<EnglishHelpText>();
       }
       break;
-    case Action::ShowVersion: writeText(VersionText); break;
+    case Action::ShowVersion: writeText<VersionText>(); break;
     default: status = runMenu(line.showRing); break;
   }
   flushOutput();

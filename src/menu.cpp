@@ -13,7 +13,7 @@
 // The input has ended or failed: the line end that closes the open prompt, then status
 // 0, or, after a failed read, its reason on standard error and status 1.
 static int endOfInput() {
-  writeText(LineEnd);
+  writeText<LineEnd>();
   const int error = standardInput().error;
   if (error != 0) {
     flushOutput();
@@ -23,7 +23,7 @@ static int endOfInput() {
 }
 
 // The menu loop is compiled once for each encoding E of the output, so that each of
-// its constant texts is a copy of a size known to the compiler (writeTextIn).
+// its constant texts is a copy of a size known to the compiler (writeText<E, T>).
 
 // Reads the element to insert from in into e, and its digits into text, after the
 // prompt that is already written, prompting again after input that is not a 32-bit
@@ -36,11 +36,11 @@ static int readElement(InputBuffer& in, datatype& e, NumberText& text) {
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
         discardLine(in);
-        writeTextIn<E, InvalidElementThenPrompt>();
+        writeText<E, InvalidElementThenPrompt>();
         break;
       case ReadResult::OutOfRange:
         discardLine(in);
-        writeTextIn<E, ElementOutOfRangeThenPrompt>();
+        writeText<E, ElementOutOfRangeThenPrompt>();
         break;
     }
   }
@@ -53,11 +53,11 @@ template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
 static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& queue,
                        const SlotTexts& texts, bool withRing, datatype removed) {
   if (withRing) {
-    writeTextIn<E, Alone>();
+    writeText<E, Alone>();
     showKeptRing(queue, texts, Move, removed);
-    writeTextIn<E, NextMenu>();
+    writeText<E, NextMenu>();
   } else {
-    writeTextIn<E, ThenMenu>();
+    writeText<E, ThenMenu>();
   }
 }
 
@@ -87,7 +87,7 @@ static void removeChoice(SqQueue& queue, SlotTexts& texts, bool withRing) {
 template <Encoding E>
 static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datatype& e,
                         bool withRing) {
-  writeTextIn<E, InsertPromptAfterChoice>();
+  writeText<E, InsertPromptAfterChoice>();
   NumberText text;  // set by every read that gives a number
   if (readElement<E>(in, e, text) == 0) return 0;
   const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
@@ -100,14 +100,14 @@ static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datat
 // With the ring view, the view follows the listing's line.
 template <Encoding E>
 static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRing) {
-  writeTextIn<E, ListingAfterChoice>();
+  writeText<E, ListingAfterChoice>();
   writeKeptElements(texts);
   if (withRing) {
-    writeTextIn<E, ListingClosing>();
+    writeText<E, ListingClosing>();
     showKeptRing(queue, texts, RingMove::Listing);
-    writeTextIn<E, NextMenu>();
+    writeText<E, NextMenu>();
   } else {
-    writeTextIn<E, ListingClosingThenMenu>();
+    writeText<E, ListingClosingThenMenu>();
   }
 }
 
@@ -124,11 +124,11 @@ static int menuIn(bool withRing) {
   SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
   initSlotTexts(texts, withRing);
   if (withRing) {  // the legend, and the empty ring it explains
-    writeTextIn<E, RingLegend>();
+    writeText<E, RingLegend>();
     showKeptRing(queue, texts, RingMove::EmptyCheck);
-    writeTextIn<E, NextMenu>();
+    writeText<E, NextMenu>();
   } else {
-    writeTextIn<E, MenuText>();
+    writeText<E, MenuText>();
   }
   skipByteOrderMark(in);  // a session file may begin with one
 
@@ -136,7 +136,7 @@ static int menuIn(bool withRing) {
     const ReadResult choice = readNumber(in, ch);
     if (choice == ReadResult::NotNumber) {
       discardLine(in);
-      writeTextIn<E, InvalidChoiceThenMenu>();
+      writeText<E, InvalidChoiceThenMenu>();
       continue;
     }
     if (choice == ReadResult::EndOfInput) return endOfInput();
@@ -152,7 +152,7 @@ static int menuIn(bool withRing) {
       case 5:
         writeOutcome<E, EmptyReply, NotEmptyReply>(isEmpty(queue), queue, texts, withRing);
         break;
-      default: writeTextIn<E, LineEnd>(); return 0;
+      default: writeText<E, LineEnd>(); return 0;
     }
   }
 }

@@ -123,12 +123,12 @@ static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t
   return putNumber(putText(putNumber(end, slots), RingEquals), b);
 }
 
-// Appends the formula put at asciiSpace's answer, up to end, and the line end, a text
+// Appends the formula put at reserveAscii's answer, up to end, and the line end, a text
 // of its own, so that the formula, ASCII that holds none, is never scanned for one.
 template <Encoding E>
 static void takeFormulaAndLineEnd(char* end) {
-  takeAsciiTo(end);
-  writeTextIn<E, LineEnd>();
+  commitAscii(end);
+  writeText<E, LineEnd>();
 }
 
 // The formula of an insert or a removal and the line end: "name = (P + 1) % N = I",
@@ -137,34 +137,34 @@ template <Encoding E, std::size_t N>
 static void writeMove(const char (&name)[N], std::int32_t index) {
   const std::int32_t slots = ringSize();
   const std::int32_t previous = index == 0 ? slots - 1 : index - 1;
-  char* const out = asciiSpace(FormulaSpace, LineEnds::None);
+  char* const out = reserveAscii(FormulaSpace, LineEnds::AsWritten);
   takeFormulaAndLineEnd<E>(putStep(putText(out, name), previous, slots, index));
 }
 
 // The index at the end of a line of arithmetic, then the line end.
 template <Encoding E>
 static void writeIndexAndLineEnd(std::int32_t index) {
-  takeFormulaAndLineEnd<E>(putNumber(asciiSpace(FormulaSpace, LineEnds::None), index));
+  takeFormulaAndLineEnd<E>(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), index));
 }
 
 // The end of the arithmetic of a check that found something other than front: the
 // words that say so, and front's index, then the line end.
 template <Encoding E>
 static void writeFrontWhereas(std::int32_t front) {
-  writeTextIn<E, RingFrontWhereas>();
+  writeText<E, RingFrontWhereas>();
   writeIndexAndLineEnd<E>(front);
 }
 
 // The opening of a removal's arithmetic: the value that left, then the label.
 template <Encoding E>
 static void writeRemoved(datatype removed) {
-  char* const out = asciiSpace(sizeof "  -2147483648" - 1, LineEnds::None);
-  takeAsciiTo(putDecimal(putText(out, RingRemovedIndent), removed));
-  writeTextIn<E, RingRemoveLabel>();
+  char* const out = reserveAscii(sizeof "  -2147483648" - 1, LineEnds::AsWritten);
+  commitAscii(putDecimal(putText(out, RingRemovedIndent), removed));
+  writeText<E, RingRemoveLabel>();
 }
 
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
-// a size known to the compiler (writeTextIn).
+// a size known to the compiler (writeText<E, T>).
 template <Encoding E>
 static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype removed) {
   const std::int32_t slots = ringSize();
@@ -172,7 +172,7 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
   const std::int32_t rear = queue.rear;
   switch (move) {
     case RingMove::Insert:
-      writeTextIn<E, RingInsertLabel>();
+      writeText<E, RingInsertLabel>();
       writeMove<E>(RingInsertFormula, rear);
       break;
     case RingMove::Remove:
@@ -183,14 +183,15 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
       // "(rear + 1) % N = I", then whether I is front.
       const std::int32_t next = nextSlot(rear);
       if (next == front) {
-        writeTextIn<E, RingFullLabel>();
+        writeText<E, RingFullLabel>();
       } else {
-        writeTextIn<E, RingNotFullLabel>();
+        writeText<E, RingNotFullLabel>();
       }
-      takeAsciiTo(putNumber(
-          putText(putNumber(asciiSpace(FormulaSpace, LineEnds::None), slots), RingEquals), next));
+      commitAscii(putNumber(
+          putText(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slots), RingEquals),
+          next));
       if (next == front) {
-        writeTextIn<E, RingEqualsFront>();
+        writeText<E, RingEqualsFront>();
       } else {
         writeFrontWhereas<E>(front);
       }
@@ -198,18 +199,18 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
     }
     case RingMove::EmptyCheck:
       if (rear == front) {
-        writeTextIn<E, RingEmptyLabel>();
+        writeText<E, RingEmptyLabel>();
         writeIndexAndLineEnd<E>(rear);
       } else {
-        writeTextIn<E, RingNotEmptyLabel>();
-        takeAsciiTo(putNumber(asciiSpace(FormulaSpace, LineEnds::None), rear));
+        writeText<E, RingNotEmptyLabel>();
+        commitAscii(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), rear));
         writeFrontWhereas<E>(front);
       }
       break;
     case RingMove::Listing: {
-      writeTextIn<E, RingCountLabel>();
-      char* end =
-          putNumber(putText(asciiSpace(FormulaSpace, LineEnds::None), RingCountOpening), rear);
+      writeText<E, RingCountLabel>();
+      char* end = putNumber(
+          putText(reserveAscii(FormulaSpace, LineEnds::AsWritten), RingCountOpening), rear);
       end = putNumber(putText(putNumber(putText(end, RingMinus), front), RingPlus), slots);
       end = putNumber(putText(putNumber(putText(end, RingCountModulo), slots), RingEquals),
                       countOf(queue));
@@ -229,15 +230,15 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed) 
 
 void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move, datatype removed) {
   if (LineEndIsCrLf && outputEncoding() != Encoding::Utf16) {
-    char* const space = asciiSpace(RingViewCrLfSpace, LineEnds::None);
+    char* const space = reserveAscii(RingViewCrLfSpace, LineEnds::AsWritten);
     char* const end =
         showsWideCells(texts)
             ? putCellRowsCrLf<WideCell, WideColumns>(texts.wideCell, queue, space)
             : putCellRowsCrLf<NarrowCell, NarrowColumns>(texts.narrowCell, queue, space);
-    takeAsciiTo(putStatus(end, queue));
+    commitAscii(putStatus(end, queue));
   } else {
-    char* const space = asciiSpace(RingViewSpace, LineEnds::Some);
-    takeAsciiTo(space + formatKeptRing(queue, texts, space));
+    char* const space = reserveAscii(RingViewSpace, LineEnds::Convert);
+    commitAscii(space + formatKeptRing(queue, texts, space));
   }
   writeRingArithmetic(queue, move, removed);
 }

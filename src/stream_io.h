@@ -13,14 +13,8 @@
 
 #include <cstddef>
 #include <cstring>
-#include <utility>
-// SSE2's own moves where the processor has them: every x86-64 one. ARM64EC, which
-// defines _M_X64 too, only emulates them.
-#if (defined(__SSE2__) || defined(_M_X64)) && !defined(_M_ARM64EC)
-#define SQQUEUE_SSE2_MOVES 1
-#include <emmintrin.h>
-#endif
 
+#include "copies.h"
 #include "encoding.h"
 #include "text_encoding.h"
 
@@ -76,7 +70,7 @@ void flushOutput();
 struct OutputBuffer {
   Encoding encoding;                                // the form of every text written
   std::size_t used;                                 // bytes waiting in bytes
-  std::size_t asciiAt;                              // where asciiSpace's ASCII was put
+  std::size_t asciiAt;                              // where reserveAscii's room begins
   alignas(char16_t) char bytes[OutputBufferBytes];  // what waits to be written
 };
 extern OutputBuffer outputBuffer;
@@ -86,9 +80,11 @@ inline Encoding outputEncoding() {
   return outputBuffer.encoding;
 }
 
-// The ways into the buffer: a text (writeText, or writeTextIn where the text and the
-// encoding are constants), and ASCII put straight in (asciiSpace, takeAsciiTo). A
-// text's bytes go in as they are: its line ends are the platform's.
+// The two ways into the buffer: a text, which goes in as its bytes in the output's
+// encoding, its line ends the platform's already (writeText); and ASCII, which the
+// caller puts straight into room the buffer reserves for it and then commits, and
+// which grows in place to UTF-16 and to CR LF line ends where the output takes them
+// (reserveAscii, commitAscii).
 
 namespace stream_io_detail {
 
@@ -98,93 +94,59 @@ void appendBytes(const char* bytes, std::size_t size);
 
 }  // namespace stream_io_detail
 
-// Appends the text in the output's encoding.
-inline void writeText(const TextRef& text) {
-  const auto form = static_cast<std::size_t>(outputBuffer.encoding);
-  stream_io_detail::appendBytes(text.forms + form * text.stride, text.size[form]);
-}
-template <std::size_t N>
-inline void writeText(const Text<N>& text) {
-  static_assert(sizeof text.bytes[0] <= OutputBufferBytes, "every text fits the buffer");
-  writeText(refOf(text));
-}
-
-namespace stream_io_detail {
-
-// Copies 16 bytes, one load and one store. With SSE2 the load is SSE2's own: a copy
-// of 16 bytes of a constant text is otherwise free to become two 8-byte immediates
-// and two stores, and MinGW's g++ makes it that, twice the instructions. The moves
-// take any alignment.
-inline void copy16(char* to, const char* from) {
-#ifdef SQQUEUE_SSE2_MOVES
-  _mm_storeu_si128(static_cast<__m128i*>(static_cast<void*>(to)),
-                   _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(from))));
-#else
-  std::memcpy(to, from, 16);
-#endif
-}
-
-// Copies 16 * sizeof...(I) bytes in moves of 16; with no block, nothing.
-template <std::size_t... I>
-inline void copyBlocks([[maybe_unused]] char* to, [[maybe_unused]] const char* from,
-                       std::index_sequence<I...> /*blocks*/) {
-  (copy16(to + 16 * I, from + 16 * I), ...);
-}
-
-// Copies Count bytes, a count known to the compiler, in moves of 16 bytes, the last
-// of which ends with the last byte and may overlap the one before it. A compiler may
-// make a long copy of a constant size one string instruction, which costs a step for
-// every byte; these moves cost one for every 16.
-template <std::size_t Count>
-inline void copyConstant(char* to, const char* from) {
-  if constexpr (Count < 16) {
-    std::memcpy(to, from, Count);
-  } else {
-    copyBlocks(to, from, std::make_index_sequence<(Count - 1) / 16>{});
-    copy16(to + Count - 16, from + Count - 16);
-  }
-}
-
-}  // namespace stream_io_detail
+// ---- texts --------------------------------------------------------------------------
 
 // Appends form E of the text T, a constant of static storage, where E is the output's
 // encoding: with both known to the compiler, the copy is of a constant size.
 template <Encoding E, const auto& T>
-inline void writeTextIn() {
+inline void writeText() {
   constexpr auto form = static_cast<std::size_t>(E);
   constexpr std::size_t count = T.size[form];
   static_assert(count <= OutputBufferBytes, "every text fits the buffer");
   if (outputBuffer.used > sizeof outputBuffer.bytes - count) {  // a constant to compare with
     stream_io_detail::appendBytes(T.bytes[form], count);
   } else {
-    stream_io_detail::copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
+    copyConstant<count>(outputBuffer.bytes + outputBuffer.used, T.bytes[form]);
     outputBuffer.used += count;
   }
 }
 
-// Whether ASCII put straight into the buffer may hold a line end ("\n"), which
-// becomes CR LF where lines end so, or holds none (a number, the listing's elements).
-enum class LineEnds { Some, None };
+// Appends the text T in the output's encoding, whichever it is: for the few texts
+// written outside the menu loop, which is compiled for each encoding.
+template <const auto& T>
+inline void writeText() {
+  switch (outputEncoding()) {
+    case Encoding::Gbk: writeText<Encoding::Gbk, T>(); break;
+    case Encoding::Utf8: writeText<Encoding::Utf8, T>(); break;
+    case Encoding::Utf16: writeText<Encoding::Utf16, T>(); break;
+  }
+}
+
+// ---- ASCII --------------------------------------------------------------------------
+
+// What the line ends of ASCII put straight into the buffer need: Convert, where a
+// "\n" among the characters is to become the platform's line end; AsWritten, where
+// they hold no "\n" (a number, the listing's elements), or, for output in bytes,
+// hold line ends in the platform's form already.
+enum class LineEnds { Convert, AsWritten };
 
 // The bytes of output that one ASCII character may take: 1 as it is; 2 for UTF-16,
-// or where "\n" becomes CR LF and the characters may hold one; 4 for both.
+// or where "\n" becomes CR LF and is to be converted; 4 for both.
 inline std::size_t asciiGrowth(LineEnds lineEnds) {
-  const std::size_t lineEnd = LineEndIsCrLf && lineEnds == LineEnds::Some ? 2 : 1;
+  const std::size_t lineEnd = LineEndIsCrLf && lineEnds == LineEnds::Convert ? 2 : 1;
   return outputBuffer.encoding == Encoding::Utf16 ? 2 * lineEnd : lineEnd;
 }
 
-// The most ASCII that asciiSpace gives room for at once.
+// The most ASCII that reserveAscii gives room for at once.
 constexpr std::size_t AsciiSpaceMost = OutputBufferBytes / 4;
 
-// Where count characters of ASCII (digits, signs, punctuation, and line ends as
-// lineEnds says) may be put straight into the buffer, flushing first when growth times
-// count bytes would not fit what is left, which may be sooner than their output needs;
-// count is at most AsciiSpaceMost. They are appended once takeAsciiTo is given their
-// end, and nothing else may be written before it: as they are, or converted in place
-// to the encoding and the line ends, for which they are put as far on as their growth
-// needs, so that the conversion, from the first character on, never writes over one it
-// has yet to read. With LineEnds::None, a "\n" among them would break that.
-inline char* asciiSpace(std::size_t count, LineEnds lineEnds) {
+// Reserves room for count characters of ASCII, count at most AsciiSpaceMost, and
+// returns where the caller puts them; commitAscii then appends them, and nothing else
+// may be written before it. The room is for their output, growth included: the buffer
+// is flushed first when it would not fit. Where they will grow, they are put as far
+// on as their growth needs, so that converting them in place, from the first
+// character on, never writes over one not yet read.
+inline char* reserveAscii(std::size_t count, LineEnds lineEnds) {
   const std::size_t growth = asciiGrowth(lineEnds);
   if (outputBuffer.used + growth * count > sizeof outputBuffer.bytes) flushOutput();
   outputBuffer.asciiAt = outputBuffer.used + (growth - 1) * count;
@@ -193,15 +155,15 @@ inline char* asciiSpace(std::size_t count, LineEnds lineEnds) {
 
 namespace stream_io_detail {
 
-// takeAsciiTo where the characters are converted.
+// commitAscii where the characters grow: converted in place, down to the buffer's end.
 void convertAsciiTo(const char* end);
 
 }  // namespace stream_io_detail
 
-// Appends the ASCII put at asciiSpace's answer, up to end: as it is unless it grows.
-// Only UTF-16 always does; bytes grow where lines end with CR LF, and only ASCII that
-// may hold a line end, which asciiSpace put further on than the buffer's end.
-inline void takeAsciiTo(const char* end) {
+// Appends the ASCII put at reserveAscii's answer, up to end: as it is where it does
+// not grow. UTF-16 always grows; bytes only where lines end with CR LF and the line
+// ends are to be converted, which is where reserveAscii put them further on.
+inline void commitAscii(const char* end) {
   const bool asItIs = outputBuffer.encoding != Encoding::Utf16 &&
                       (!LineEndIsCrLf || outputBuffer.asciiAt == outputBuffer.used);
   if (asItIs) {
@@ -209,14 +171,6 @@ inline void takeAsciiTo(const char* end) {
   } else {
     stream_io_detail::convertAsciiTo(end);
   }
-}
-
-// Appends count characters of ASCII, count at most AsciiSpaceMost: copied to
-// asciiSpace.
-inline void writeAscii(const char* chars, std::size_t count) {
-  char* const space = asciiSpace(count, LineEnds::Some);
-  std::memcpy(space, chars, count);
-  takeAsciiTo(space + count);
 }
 
 // ---- standard error -----------------------------------------------------------------

@@ -161,20 +161,4 @@ constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest
   }
 }
 
-// ---- a text whatever its size ------------------------------------------------------
-
-// What the writer needs of a text: form e is size[e] bytes at forms + e * stride. A
-// plain value, so that code choosing among texts of different sizes needs no template.
-struct TextRef {
-  const char* forms;        // the first form; the others follow every stride bytes
-  std::size_t stride;       // bytes from one form to the next
-  const std::size_t* size;  // bytes of each form, indexed by Encoding
-};
-
-// The reference to a text of static storage, as a constant.
-template <std::size_t N>
-constexpr TextRef refOf(const Text<N>& text) {
-  return {text.bytes[0], sizeof text.bytes[0], text.size};
-}
-
 #endif  // SQQUEUE_TEXT_ENCODING_H

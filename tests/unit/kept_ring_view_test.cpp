@@ -240,7 +240,7 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
       // The room the rows take: as they are, converted, or with their CRs put in.
       const std::size_t rows = LineEndIsCrLf && encoding != Encoding::Utf16
                                    ? RingViewCrLfSpace
-                                   : asciiGrowth(LineEnds::Some) * RingViewSpace;
+                                   : asciiGrowth(LineEnds::Convert) * RingViewSpace;
       const std::size_t unit = encoding == Encoding::Utf16 ? 2 : 1;
       for (const RingMove move : moves) {
         SCOPED_TRACE(static_cast<int>(move));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "stream_io.h"
+#include "write_ascii.h"
 
 namespace {
 

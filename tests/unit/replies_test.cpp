@@ -10,25 +10,26 @@
 
 namespace {
 
-std::string form(const TextRef& text, std::size_t encoding) {
-  return std::string(text.forms + encoding * text.stride, text.size[encoding]);
-}
-
 template <std::size_t N>
 std::string form(const Text<N>& text, std::size_t encoding) {
-  return form(refOf(text), encoding);
+  return std::string(text.bytes[encoding], text.size[encoding]);
 }
 
-// A reply's two forms, for a table of replies.
+// A reply's two forms in every encoding, for a table of replies.
 struct ReplyForms {
   const char* name;
-  TextRef alone;
-  TextRef thenMenu;
+  std::string alone[EncodingCount];
+  std::string thenMenu[EncodingCount];
 };
 
 template <const auto& Alone, RingMove Move, const auto& ThenMenu>
 ReplyForms formsOf(const char* name, Reply<Alone, Move, ThenMenu> /*reply*/) {
-  return {name, refOf(Alone), refOf(ThenMenu)};
+  ReplyForms forms{name, {}, {}};
+  for (std::size_t e = 0; e < EncodingCount; ++e) {
+    forms.alone[e] = form(Alone, e);
+    forms.thenMenu[e] = form(ThenMenu, e);
+  }
+  return forms;
 }
 
 TEST(Replies, WithTheMenuIsAloneThenTheMenu) {
@@ -44,8 +45,8 @@ TEST(Replies, WithTheMenuIsAloneThenTheMenu) {
   for (std::size_t e = 0; e < EncodingCount; ++e) {
     for (const ReplyForms& r : replies) {
       SCOPED_TRACE(testing::Message() << r.name << ", encoding " << e);
-      const std::string alone = form(r.alone, e);
-      EXPECT_EQ(form(r.thenMenu, e), alone + form(NextMenu, e));
+      const std::string& alone = r.alone[e];
+      EXPECT_EQ(r.thenMenu[e], alone + form(NextMenu, e));
       const std::string lineEnd = form(LineEnd, e);
       ASSERT_GT(alone.size(), lineEnd.size());
       EXPECT_EQ(alone.substr(alone.size() - lineEnd.size()), lineEnd) << "alone ends its line";
@@ -58,8 +59,8 @@ TEST(Replies, TheRefusedInsertAloneHasTheLineEndThatTheMenuFormLacks) {
     SCOPED_TRACE(testing::Message() << "encoding " << e);
     const std::string refusal = form(InsertRefusedText, e);
     const ReplyForms refused = formsOf("insert refused", InsertRefusedReply{});
-    EXPECT_EQ(form(refused.alone, e), refusal + form(LineEnd, e));
-    EXPECT_EQ(form(refused.thenMenu, e), refusal + form(NextMenu, e));
+    EXPECT_EQ(refused.alone[e], refusal + form(LineEnd, e));
+    EXPECT_EQ(refused.thenMenu[e], refusal + form(NextMenu, e));
     EXPECT_NE(refusal.substr(refusal.size() - form(LineEnd, e).size()), form(LineEnd, e))
         << "the refusal itself has no line end";
   }

@@ -14,6 +14,7 @@
 #include "slot_texts.h"
 #include "sq_queue.h"
 #include "stream_io.h"
+#include "write_ascii.h"
 
 namespace {
 
@@ -123,9 +124,9 @@ void expectSameBytes(std::size_t before) {
 
   testing::internal::CaptureStdout();
   writeAscii(filler.data(), filler.size());
-  writeText(ListingOpening);
+  writeText<ListingOpening>();
   writeKeptElements(texts);
-  writeText(ListingClosing);
+  writeText<ListingClosing>();
   flushOutput();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), fromRecord);
 }

@@ -19,7 +19,7 @@ void expectExactCopy() {
   constexpr std::size_t guard = 16;
   char line[guard + N + guard];
   std::memset(line, '#', sizeof line);
-  stream_io_detail::copyConstant<N>(line + guard, from);
+  copyConstant<N>(line + guard, from);
   SCOPED_TRACE(testing::Message() << N << " bytes");
   EXPECT_EQ(std::string(line, guard), std::string(guard, '#'));
   EXPECT_EQ(std::string(line + guard, N), std::string(from, N));
@@ -67,8 +67,8 @@ TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
                                "-2147483648, 0, 12 "};
   for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
     for (const std::string& line : lines) {
-      for (const LineEnds lineEnds : {LineEnds::Some, LineEnds::None}) {
-        if (lineEnds == LineEnds::None && line.find('\n') != std::string::npos) continue;
+      for (const LineEnds lineEnds : {LineEnds::Convert, LineEnds::AsWritten}) {
+        if (lineEnds == LineEnds::AsWritten && line.find('\n') != std::string::npos) continue;
         for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
           SCOPED_TRACE(testing::Message()
                        << static_cast<int>(encoding) << " " << line.size() << " chars, " << extra
@@ -81,9 +81,9 @@ TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
             std::memset(outputBuffer.bytes, '.', used);
             std::memcpy(outputBuffer.bytes, "abc", 3);
             outputBuffer.used = used;
-            char* const space = asciiSpace(asked, lineEnds);
+            char* const space = reserveAscii(asked, lineEnds);
             std::memcpy(space, line.data(), line.size());
-            takeAsciiTo(space + line.size());
+            commitAscii(space + line.size());
             const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
             const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
             outputBuffer.used = 0;
@@ -103,9 +103,9 @@ TEST(StreamIo, AsciiWithoutLineEndsTakesTheRoomOfItsOutput) {
   for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
     SCOPED_TRACE(static_cast<int>(encoding));
     setOutputEncoding(encoding);
-    EXPECT_EQ(asciiGrowth(LineEnds::None), encoding == Encoding::Utf16 ? 2U : 1U);
+    EXPECT_EQ(asciiGrowth(LineEnds::AsWritten), encoding == Encoding::Utf16 ? 2U : 1U);
     outputBuffer.used = 5;
-    const char* const space = asciiSpace(10, LineEnds::None);
+    const char* const space = reserveAscii(10, LineEnds::AsWritten);
     EXPECT_EQ(space - outputBuffer.bytes, encoding == Encoding::Utf16 ? 15 : 5);
     outputBuffer.used = 0;
   }

@@ -14,7 +14,6 @@
 
 #include "columns.h"
 #include "encoding.h"
-#include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
@@ -29,11 +28,9 @@ namespace {
 constexpr datatype Lowest = std::numeric_limits<datatype>::min();
 constexpr datatype Highest = std::numeric_limits<datatype>::max();
 
-// The status line's end after move, as the program writes it in UTF-8, in a ring of
-// slots slots, each line end a "\n"; removed is what a removal took.
-std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove move,
-                           datatype removed = 0) {
-  const RingSizeForTest ring(slots);
+// The status line's end after move, as the program writes it in UTF-8, in the ring
+// of ringSize() slots, each line end a "\n"; removed is what a removal took.
+std::string arithmeticLine(const SqQueue& queue, RingMove move, datatype removed = 0) {
   setOutputEncoding(Encoding::Utf8);
   testing::internal::CaptureStdout();
   writeRingArithmetic(queue, move, removed);
@@ -44,35 +41,46 @@ std::string arithmeticLine(const SqQueue& queue, std::int32_t slots, RingMove mo
   return line;
 }
 
-// The lines of the view as the record defines it, the status line ending with the
-// program's arithmetic of move.
-std::vector<std::string> viewLines(const SqQueue& queue, std::int32_t slots = MaxSize,
-                                   RingMove move = RingMove::Listing, datatype removed = 0) {
-  std::istringstream view(referenceRing(queue, slots) +
-                          arithmeticLine(queue, slots, move, removed));
+// A queue and the texts the program keeps beside it for the view.
+struct KeptQueue {
+  SqQueue queue;
+  SlotTexts texts;
+};
+
+// A queue built, as the menu loop builds it, by the given inserts of value, then
+// removals, then inserts of more, in the ring of ringSize() slots.
+KeptQueue queueOf(int inserts, datatype value, int removals, const std::vector<datatype>& more) {
+  KeptQueue kept{};
+  InitQueue(kept.queue);
+  initSlotTexts(kept.texts);
+  for (int k = 0; k < inserts; ++k) enQueueKept(kept.queue, kept.texts, value);
+  for (int k = 0; k < removals; ++k) deQueueKept(kept.queue, kept.texts);
+  for (const datatype v : more) enQueueKept(kept.queue, kept.texts, v);
+  return kept;
+}
+
+// A queue with front at front and rear at rear, each element holding value: the
+// empty queue walked to front, then filled up to rear.
+KeptQueue queueAt(std::int32_t front, std::int32_t rear, datatype value = 0) {
+  const std::int32_t count = (rear - front + ringSize()) % ringSize();
+  return queueOf(front, 0, front, std::vector<datatype>(static_cast<std::size_t>(count), value));
+}
+
+// A queue whose one element, value, stands in slot 1.
+KeptQueue queueWithSlotOne(datatype value) {
+  return queueOf(1, 0, 1, {value});
+}
+
+// The lines of the program's view of the queue after move, its status line ending
+// with the arithmetic.
+std::vector<std::string> viewLines(const KeptQueue& kept, RingMove move = RingMove::Listing,
+                                   datatype removed = 0) {
+  char text[RingViewSpace];
+  const std::size_t size = formatKeptRing(kept.queue, kept.texts, text);
+  std::istringstream view(std::string(text, size) + arithmeticLine(kept.queue, move, removed));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
   return lines;
-}
-
-// A queue built by the given inserts of value, then removals, then inserts of more, in
-// the ring of ringSize() slots.
-SqQueue queueOf(int inserts, datatype value, int removals, const std::vector<datatype>& more) {
-  SqQueue queue{};
-  InitQueue(queue);
-  for (int k = 0; k < inserts; ++k) enQueue(queue, value);
-  for (int k = 0; k < removals; ++k) deQueue(queue);
-  for (const datatype v : more) enQueue(queue, v);
-  return queue;
-}
-
-// A record with the given indices and every slot holding value.
-SqQueue recordOf(std::int32_t front, std::int32_t rear, datatype value = 0) {
-  SqQueue queue{};
-  queue.front = front;
-  queue.rear = rear;
-  for (datatype& slot : queue.data) slot = value;
-  return queue;
 }
 
 TEST(RingView, NarrowValuesShowAHundredSlotsInTenRows) {
@@ -97,27 +105,27 @@ TEST(RingView, NarrowValuesShowAHundredSlotsInTenRows) {
 TEST(RingView, WideCellsWhileTheirRowsFitOrdersOfMagnitudeBeyond) {
   struct LayoutCase {
     std::int32_t slots;
-    datatype value;     // in slot 1, every other slot holding 0
+    datatype value;     // slot 1's, the queue's one element; every other slot holds 0
     std::size_t rows;   // of slots, the status line not counted
     std::string cell1;  // slot 1's cell as shown, its bar included
   };
   const LayoutCase cases[] = {
-      {100, -99, 10, "01  -99|"},
-      {100, 999, 10, "01  999|"},
-      {2, 1000, 1, "01         1000\n"},
-      {WideSlotsMost, -100, 11, "01         -100|"},
-      {WideSlotsMost, Lowest, 11, "01  -2147483648|"},
-      {WideSlotsMost + 1, -100, 6, "01  -e2|"},
-      {WideSlotsMost + 1, 999, 6, "01  999|"},
-      {100, 1000, 10, "01  1e3|"},
-      {100, Highest, 10, "01  2e9|"},
+      {100, -99, 10, "01F*-99|"},
+      {100, 999, 10, "01F*999|"},
+      {2, 1000, 1, "01F*       1000\n"},
+      {WideSlotsMost, -100, 11, "01F*       -100|"},
+      {WideSlotsMost, Lowest, 11, "01F*-2147483648|"},
+      {WideSlotsMost + 1, -100, 6, "01F*-e2|"},
+      {WideSlotsMost + 1, 999, 6, "01F*999|"},
+      {100, 1000, 10, "01F*1e3|"},
+      {100, Highest, 10, "01F*2e9|"},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slots << " slots, value " << c.value);
-    SqQueue queue = recordOf(0, 0);
-    queue.data[1] = c.value;
-    const std::string view = referenceRing(queue, c.slots);
-    EXPECT_EQ(viewLines(queue, c.slots).size(), c.rows + 1);
+    const RingSizeForTest ring(c.slots);
+    const std::vector<std::string> lines = viewLines(queueWithSlotOne(c.value));
+    EXPECT_EQ(lines.size(), c.rows + 1);
+    const std::string view = lines[0] + "\n";
     const std::size_t start = view.find("01");
     ASSERT_NE(start, std::string::npos);
     EXPECT_EQ(view.substr(start, c.cell1.size()), c.cell1);
@@ -134,9 +142,8 @@ TEST(RingView, ValuesTooWideForANarrowCellShowTheirOrderOfMagnitude) {
       {-99999, "-e4"}, {Lowest, "-e9"},  {-99, "-99"},  {999, "999"},   {0, "  0"},
   };
   for (const auto& c : cases) {
-    SqQueue queue = recordOf(0, 0);
-    queue.data[0] = c.value;
-    EXPECT_EQ(viewLines(queue).front().substr(0, 8), std::string("00=") + " " + c.shown + "|")
+    EXPECT_EQ(viewLines(queueOf(0, 0, 0, {c.value})).front().substr(0, 8),
+              std::string("00F*") + c.shown + "|")
         << c.value;
   }
 }
@@ -148,13 +155,13 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
   const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
                             RingMove::EmptyCheck, RingMove::Listing};
   for (std::int32_t slots = MinRingSize; slots <= MaxSize; ++slots) {
+    const RingSizeForTest ring(slots);
     for (const datatype value : values) {
       // The indices at their widest: front and rear two digits apart, count too.
       const std::int32_t rear = slots > 10 ? slots - 1 : slots - 2;
       for (const RingMove move : moves) {
         // A removal names the value that left: the widest, whatever the slots hold.
-        const std::vector<std::string> lines =
-            viewLines(recordOf(0, rear, value), slots, move, Lowest);
+        const std::vector<std::string> lines = viewLines(queueAt(0, rear, value), move, Lowest);
         SCOPED_TRACE(testing::Message() << slots << " slots, value " << value);
         EXPECT_LE(lines.size() + otherRows, static_cast<std::size_t>(ScreenRows));
         for (const std::string& line : lines) {
@@ -185,20 +192,20 @@ TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
   {
     const RingSizeForTest ring(5);
     // Four in, three out, three in: front 3, rear 2, the run 3, 4, 0, 1 across the wrap.
-    const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}), 5);
+    const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}));
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "00 *  8|01 *  9|02R   0|03F*  1|04 *  7");
     EXPECT_EQ(lines[1].substr(0, 30), "[RING] front=3 rear=2 count=4 ");
   }
   {
     const RingSizeForTest ring(12);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {}), 12);
+    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {}));
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "10    0|11    0");
   }
   {
     const RingSizeForTest ring(7);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}), 7);
+    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}));
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "05            0|06            0");
   }
@@ -233,14 +240,12 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
       {2, 1, 1, M::Listing, 0, "  元素个数：count = (1 - 1 + 2) % 2 = 0"},
   };
   for (const auto& c : cases) {
-    const SqQueue queue = recordOf(c.front, c.rear);
-    EXPECT_EQ(arithmeticLine(queue, c.slots, c.move, c.removed), c.line + "\n");
-    const std::string status = viewLines(queue, c.slots, c.move, c.removed).back();
     const RingSizeForTest ring(c.slots);
+    const KeptQueue kept = queueAt(c.front, c.rear);
     const std::string start = "[RING] front=" + std::to_string(c.front) +
                               " rear=" + std::to_string(c.rear) +
-                              " count=" + std::to_string(countOf(queue));
-    EXPECT_EQ(status, start + c.line);
+                              " count=" + std::to_string(countOf(kept.queue));
+    EXPECT_EQ(viewLines(kept, c.move, c.removed).back(), start + c.line);
   }
 }
 

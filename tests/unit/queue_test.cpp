@@ -116,30 +116,40 @@ TEST(RingQueue, WrappedQueueCountsItsElements) {
   EXPECT_EQ(enQueue(queue, 1), 0);
 }
 
-// Walks the empty queue to each of the 100 positions, fills it there and checks the
-// full state, the refused insert and the way back out of it.
-TEST(RingQueue, EmptyAndFullAtEveryPosition) {
-  for (int position = 0; position < MaxSize; ++position) {
-    SCOPED_TRACE(testing::Message() << "front at " << position);
-    SqQueue queue = freshQueue();
-    insertRun(queue, position);
-    removeRun(queue, position);
-    ASSERT_EQ(queue.front, position);
-    ASSERT_EQ(isEmpty(queue), 1);
-    EXPECT_EQ(deQueue(queue), 0);
+// Walks the empty queue to each position of rings of several sizes, the program's
+// ring of 100 among them, fills it there and checks the full state, the refused
+// insert, the way back out of it, and that no slot beyond the ring is touched.
+TEST(RingQueue, EmptyAndFullAtEveryPositionOfEveryRingSize) {
+  for (const std::int32_t slots : {2, 5, 6, 99, MaxSize}) {
+    const RingSizeForTest ring(slots);
+    for (std::int32_t position = 0; position < slots; ++position) {
+      SCOPED_TRACE(testing::Message() << slots << " slots, front at " << position);
+      SqQueue queue = freshQueue();
+      insertRun(queue, position);
+      removeRun(queue, position);
+      ASSERT_EQ(queue.front, position);
+      ASSERT_EQ(isEmpty(queue), 1);
+      EXPECT_EQ(deQueue(queue), 0);
 
-    insertRun(queue, 99, 1000);
-    EXPECT_EQ(queue.rear, (position + 99) % MaxSize);
-    EXPECT_EQ(isFull(queue), 1);
-    EXPECT_EQ(isEmpty(queue), 0);
-    const SqQueue full = queue;
-    EXPECT_EQ(enQueue(queue, -1), 0);
-    EXPECT_TRUE(sameRecord(queue, full));
+      insertRun(queue, slots - 1, 1000);
+      EXPECT_EQ(queue.rear, (position + slots - 1) % slots);
+      EXPECT_EQ(isFull(queue), 1);
+      EXPECT_EQ(isEmpty(queue), 0);
+      const SqQueue full = queue;
+      EXPECT_EQ(enQueue(queue, -1), 0);
+      EXPECT_TRUE(sameRecord(queue, full));
 
-    ASSERT_EQ(deQueue(queue), 1);
-    EXPECT_EQ(isFull(queue), 0);
-    ASSERT_EQ(enQueue(queue, 2000), 1);
-    EXPECT_EQ(isFull(queue), 1);
+      ASSERT_EQ(deQueue(queue), 1);
+      EXPECT_EQ(isFull(queue), 0);
+      ASSERT_EQ(enQueue(queue, 2000), 1);
+      EXPECT_EQ(isFull(queue), 1);
+      removeRun(queue, slots - 1);
+      EXPECT_EQ(isEmpty(queue), 1);
+      EXPECT_EQ(queue.front, position);
+      for (std::int32_t slot = slots; slot < MaxSize; ++slot) {
+        ASSERT_EQ(queue.data[slot], 777) << "slot " << slot << " is outside the ring";
+      }
+    }
   }
 }
 
@@ -177,33 +187,6 @@ TEST(RingQueue, InitQueueEmptiesAndKeepsTheSlots) {
   expected.front = 0;
   EXPECT_TRUE(sameRecord(queue, expected));
   EXPECT_EQ(isEmpty(queue), 1);
-}
-
-// A smaller ring wraps at its own size, is full with one element fewer than its
-// slots, and never touches the slots beyond it.
-TEST(RingQueue, SmallerRingWrapsAtItsSizeAtEveryPosition) {
-  for (const std::int32_t slots : {2, 5, 6, 99}) {
-    const RingSizeForTest ring(slots);
-    for (std::int32_t position = 0; position < slots; ++position) {
-      SCOPED_TRACE(testing::Message() << slots << " slots, front at " << position);
-      SqQueue queue = freshQueue();
-      insertRun(queue, position);
-      removeRun(queue, position);
-      ASSERT_EQ(queue.front, position);
-      insertRun(queue, slots - 1, 1000);
-      EXPECT_EQ(queue.rear, (position + slots - 1) % slots);
-      EXPECT_EQ(isFull(queue), 1);
-      const SqQueue full = queue;
-      EXPECT_EQ(enQueue(queue, -1), 0);
-      EXPECT_TRUE(sameRecord(queue, full));
-      removeRun(queue, slots - 1);
-      EXPECT_EQ(isEmpty(queue), 1);
-      EXPECT_EQ(queue.front, (position + slots - 1) % slots);
-      for (std::int32_t slot = slots; slot < MaxSize; ++slot) {
-        ASSERT_EQ(queue.data[slot], 777) << "slot " << slot << " is outside the ring";
-      }
-    }
-  }
 }
 
 TEST(RingQueue, RingSizeIsTwoToMaxSizeAndSetOnce) {

@@ -97,17 +97,30 @@ TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
   }
 }
 
-// ASCII said to hold no line end is put where it takes no more room than its output:
-// for bytes, as they are, where the buffer's bytes end.
-TEST(StreamIo, AsciiWithoutLineEndsTakesTheRoomOfItsOutput) {
+// ASCII taken as written goes out as it is, for bytes with any line ends it holds in
+// the platform's form already (the view's rows where lines end with CR LF), and for
+// UTF-16 widened; its room is that of its output, so that a buffer left with just
+// that room is not written out first.
+TEST(StreamIo, AsciiTakenAsWrittenGoesOutAsItIs) {
+  const std::string lineEnd = LineEndIsCrLf ? "\r\n" : "\n";
+  const std::string rows = "00    0|01    0" + lineEnd + "02=   0" + lineEnd + "[RING]";
   for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
     SCOPED_TRACE(static_cast<int>(encoding));
     setOutputEncoding(encoding);
-    EXPECT_EQ(asciiGrowth(LineEnds::AsWritten), encoding == Encoding::Utf16 ? 2U : 1U);
-    outputBuffer.used = 5;
-    const char* const space = reserveAscii(10, LineEnds::AsWritten);
-    EXPECT_EQ(space - outputBuffer.bytes, encoding == Encoding::Utf16 ? 15 : 5);
+    const bool wide = encoding == Encoding::Utf16;
+    const std::string line = wide ? "-2147483648, 0" : rows;
+    const std::size_t used = OutputBufferBytes - (wide ? 2 : 1) * line.size();
+    std::memset(outputBuffer.bytes, '.', used);
+    std::memcpy(outputBuffer.bytes, "abc", 3);
+    outputBuffer.used = used;
+    char* const space = reserveAscii(line.size(), LineEnds::AsWritten);
+    std::memcpy(space, line.data(), line.size());
+    commitAscii(space + line.size());
+    const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
+    const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
     outputBuffer.used = 0;
+    EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
+    EXPECT_TRUE(out == (wide ? expectedAscii(line, encoding) : line)) << out;
   }
   setOutputEncoding(Encoding::Gbk);
 }

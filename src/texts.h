@@ -1,7 +1,9 @@
-// Every text the program writes to standard output, written once in UTF-8 and held
-// in each encoding the program may write (see text_encoding.h). The line ends are
-// "\n"; the writer turns them into the platform's line end. What the menu loop writes
-// together is joined from these in replies.h.
+// The texts the program writes to standard output, each written once in UTF-8 and
+// held in each encoding the program may write (see text_encoding.h), and the ASCII
+// pieces that the view puts around its numbers. The line ends are "\n"; every form
+// holds the platform's line end. What the menu loop writes together is joined from
+// these in replies.h; the refusals of the command line are in command_line.cpp,
+// as UTF-8 that standard error's writer converts.
 #ifndef SQQUEUE_TEXTS_H
 #define SQQUEUE_TEXTS_H
 

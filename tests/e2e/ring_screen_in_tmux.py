@@ -14,7 +14,7 @@ import tempfile
 import time
 
 import harness
-from terminal_in_tmux import Terminal
+from terminal import Terminal
 
 PROMPT = "选择内容："
 

@@ -23,7 +23,7 @@ import tempfile
 import time
 
 import harness
-from terminal_in_tmux import Terminal, shown
+from terminal import Terminal, shown
 from harness import (MENU, INSERT_PROMPT, INVALID_ELEMENT, ELEMENT_OUT_OF_RANGE, INSERT_DONE,
                      EMPTY, NOT_EMPTY)
 

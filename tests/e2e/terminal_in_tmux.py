@@ -130,7 +130,7 @@ def main():
     environment = harness.terminal_environment()
     if environment is None:
         return harness.SKIPPED
-    seconds = harness.timeout(args)
+    seconds = harness.timeout()
     checks = [("menu legible, prompts shown while waiting, session ended", typed_session),
               ("a session from a file, legible, ending at the prompt", session_from_file),
               ("the menu with --encoding=utf-8, legible", menu_in_utf8),

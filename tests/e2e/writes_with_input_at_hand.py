@@ -23,7 +23,7 @@ def main():
         stdin.seek(0)
         program = harness.start(harness.command(args), stdin=stdin, stdout=stdout)
         try:
-            harness.wait_unreaped(program, harness.timeout(args))
+            harness.wait_unreaped(program, harness.timeout())
         except harness.Timeout:
             harness.end(program)
             raise

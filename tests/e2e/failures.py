@@ -86,7 +86,7 @@ def reader_gone(sigpipe):
 
 def main():
     args = harness.arguments(__doc__)
-    windows = bool(args.emulator)
+    windows = args.windows
     seconds = harness.timeout()
     # Standard error, byte for byte: the system's reason (Wine's words for the Windows
     # build), with no full stop, and the platform's line end.

@@ -33,7 +33,7 @@ def typed_session(args, environment, seconds):
         (("3", "Enter"), shown("\t选择内容：3\n\n[SELECT] 队列列表：[ 42 ]\n\n") + MENU_SHOWN),
         (("1", "Enter"), shown("\t选择内容：1\n\n[INSERT] 插入数据：").rstrip()),
     ]
-    ending = ("7", "Enter", "C-z", "Enter") if args.emulator else ("7", "Enter", "C-d")
+    ending = ("7", "Enter", "C-z", "Enter") if args.windows else ("7", "Enter", "C-d")
     with session(args, environment, 60) as terminal:
         for keys, expected in steps:
             if keys:

@@ -9,7 +9,6 @@ later one."""
 
 import os
 import subprocess
-import sys
 import tempfile
 import time
 

@@ -5,7 +5,6 @@ input; a session of 100,000 passes takes at most 300 write calls, and its output
 with the listing of the emptied queue. Counts the program's write calls in /proc/PID/io
 (Linux), before its end is reaped."""
 
-import os
 import tempfile
 
 import harness

@@ -86,8 +86,8 @@ def reader_gone(sigpipe):
 
 def main():
     args = harness.arguments(__doc__)
-    windows = bool(args.emulator)
-    seconds = harness.timeout(args)
+    windows = args.windows
+    seconds = harness.timeout()
     # Standard error, byte for byte: the system's reason (Wine's words for the Windows
     # build), with no full stop, and the platform's line end.
     end = "\r\n" if windows else "\n"

@@ -127,7 +127,7 @@ def command(args, *arguments):
     return shlex.split(args.emulator) + [args.program] + list(arguments) + args.argument
 
 
-def timeout(args, runs=1):
+def timeout(runs=1):
     """The seconds that runs ordinary runs of the program may take."""
     return runs * RUN_SECONDS
 
@@ -318,7 +318,7 @@ def run(args, arguments=(), input=None, stdin=subprocess.DEVNULL, stdout=subproc
             stdin.seek(0)
         process = start(command(args, *arguments), stdin=stdin, stdout=stdout, stderr=stderr,
                         env=env or quiet_environment(), preexec_fn=preexec)
-        return Run(*finish(process, timeout(args, runs), input, name, bool(args.emulator)))
+        return Run(*finish(process, timeout(runs), input, name, bool(args.emulator)))
     return attempts(once)
 
 

@@ -74,7 +74,7 @@ def main():
     limit_memory = not (args.no_memory_limit or args.emulator)
     failed = 0
     for name, pieces, screen in CASES:
-        status, output = run_case(args, pieces, harness.timeout(args, 3), limit_memory)
+        status, output = run_case(args, pieces, harness.timeout(3), limit_memory)
         failed += harness.report(name, harness.output_failures(args, screen, status, output))
     return harness.verdict(failed)
 

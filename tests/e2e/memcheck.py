@@ -26,7 +26,7 @@ def main():
             program = harness.start(
                 VALGRIND + ["--log-file=" + log.name] + harness.command(args, *case.arguments),
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-            status, output, errors = harness.finish(program, harness.timeout(args, 12),
+            status, output, errors = harness.finish(program, harness.timeout(12),
                                                     case.typed)
             report = log.read()
         failures = harness.output_failures(args, case.screen, status, output, case.tail_only,

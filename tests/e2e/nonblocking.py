@@ -36,7 +36,7 @@ def input_fed_slowly(args):
     feeder = threading.Thread(target=feed)
     feeder.start()
     try:
-        status, output, _ = harness.finish(program, harness.timeout(args))
+        status, output, _ = harness.finish(program, harness.timeout())
     finally:
         feeder.join()
     screen = (MENU + "\n" + INSERT_PROMPT + INSERT_DONE + "\n" + MENU + "\n"
@@ -59,7 +59,7 @@ def output_read_slowly(args):
         while chunk := reader.read(16384):
             chunks.append(chunk)
             time.sleep(0.002)
-    status, _, _ = harness.finish(program, harness.timeout(args))
+    status, _, _ = harness.finish(program, harness.timeout())
     screen = (MENU + "\n" + EMPTY + "\n") * passes + MENU + "\n"
     return harness.output_failures(args, screen, status, b"".join(chunks))
 

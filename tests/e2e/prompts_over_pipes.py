@@ -33,7 +33,7 @@ def main():
     ]
     program = harness.start(harness.command(args), stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE)
-    wait = harness.timeout(args)
+    wait = harness.timeout()
     try:
         for typed, screen in dialogue:
             if typed is not None:

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 import harness
-from terminal_in_tmux import Terminal
+from terminal import Terminal
 
 PROMPT = "选择内容："
 
@@ -82,7 +82,7 @@ def main():
     if environment is None:
         return harness.SKIPPED
     height = 25 if args.emulator else 24
-    seconds = harness.timeout(args)  # for each screen to appear
+    seconds = harness.timeout()  # for each screen to appear
     done = "[INFO] 队列插入成功"
     start = ([], "[INFO] 队列菜单：", "[RING] front=0 rear=0 count=0", "队空：rear 与 front 都等于 0")
     hundred = [start]  # every width of value, one insert each, into the ring of 100

@@ -11,7 +11,6 @@ its .in (and .args) so far, to be read in the diff. Under the Windows build the
 case's .windows.out is written where it has one."""
 
 import os
-import sys
 
 import harness
 

@@ -53,7 +53,7 @@ def terminal_output(args, environment, arguments=(), stream="stdout"):
             break
         output += chunk
     os.close(master)
-    return harness.finish(program, harness.timeout(args))[0], output
+    return harness.finish(program, harness.timeout())[0], output
 
 
 def pipe_output(args, environment, arguments=()):

@@ -9,7 +9,6 @@ later one."""
 
 import os
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -69,13 +68,13 @@ def run_after_reply(args, first, rest, reply):
         program = harness.start(harness.command(args), stdin=subprocess.PIPE, stdout=stdout)
         program.stdin.write(first)
         program.stdin.flush()
-        deadline = time.monotonic() + harness.timeout(args) / 2
+        deadline = time.monotonic() + harness.timeout() / 2
         while os.fstat(stdout.fileno()).st_size < wanted and time.monotonic() < deadline:
             if program.poll() is not None:
                 break
             time.sleep(0.01)
         feed(program, [rest])
-        status = harness.finish(program, harness.timeout(args))[0]
+        status = harness.finish(program, harness.timeout())[0]
         stdout.seek(0)
         return status, stdout.read()
 
@@ -87,7 +86,7 @@ def run(args, stdin, pieces=None):
         program = harness.start(harness.command(args), stdin=stdin, stdout=stdout)
         if pieces is not None:
             feed(program, pieces)
-        status = harness.finish(program, harness.timeout(args))[0]
+        status = harness.finish(program, harness.timeout())[0]
         stdout.seek(0)
         return status, stdout.read()
 

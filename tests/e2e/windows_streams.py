@@ -23,7 +23,7 @@ import tempfile
 import time
 
 import harness
-from terminal_in_tmux import Terminal, shown
+from terminal import Terminal, shown
 from harness import (MENU, INSERT_PROMPT, INVALID_ELEMENT, ELEMENT_OUT_OF_RANGE, INSERT_DONE,
                      EMPTY, NOT_EMPTY)
 
@@ -157,7 +157,7 @@ def to_full_device(args, arguments, stderr):
     with open("/dev/full", "wb") as full:
         program = harness.start(harness.command(args, *arguments), stdin=subprocess.DEVNULL,
                                 stdout=full, stderr=stderr, env=chinese_wine())
-        status, _, errors = harness.finish(program, harness.timeout(args))
+        status, _, errors = harness.finish(program, harness.timeout())
     return status, errors
 
 
@@ -167,7 +167,7 @@ def reader_gone(args, arguments, stderr):
                                 stdout=subprocess.PIPE, stderr=stderr, env=chinese_wine())
         program.stdout.read(10)
         program.stdout.close()
-        status, _, errors = harness.finish(program, harness.timeout(args))
+        status, _, errors = harness.finish(program, harness.timeout())
     return status, errors
 
 
@@ -318,7 +318,7 @@ def console_checks(args):
         input_folder = os.path.join(folder, "a-folder")
         os.mkdir(input_folder)
         panes = console_cases(args, input_folder)
-        deadline = time.monotonic() + harness.timeout(args, 2)  # for all of them
+        deadline = time.monotonic() + harness.timeout(2)  # for all of them
         failed = 0
         for n, cases in enumerate(panes):
             failed += pane_checks(args, cases, os.path.join(folder, f"pane{n}"), deadline)
@@ -342,7 +342,7 @@ def pane_checks(args, cases, folder, deadline):
     try:
         if terminal.exit_status(deadline - time.monotonic()) is None:
             raise harness.Timeout(f"{cases[0][0]}...: no end within "
-                                  f"{harness.timeout(args, 2)} s of the console's checks")
+                                  f"{harness.timeout(2)} s of the console's checks")
         screen = terminal.screen() + "\n"
     finally:
         terminal.close()

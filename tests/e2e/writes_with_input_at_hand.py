@@ -5,7 +5,6 @@ input; a session of 100,000 passes takes at most 300 write calls, and its output
 with the listing of the emptied queue. Counts the program's write calls in /proc/PID/io
 (Linux), before its end is reaped."""
 
-import os
 import tempfile
 
 import harness
@@ -23,7 +22,7 @@ def main():
         stdin.seek(0)
         program = harness.start(harness.command(args), stdin=stdin, stdout=stdout)
         try:
-            harness.wait_unreaped(program, harness.timeout(args))
+            harness.wait_unreaped(program, harness.timeout())
         except harness.Timeout:
             harness.end(program)
             raise

@@ -1,6 +1,6 @@
 """A terminal for the tests that read what a person sees: a tmux server of the test's
 own, with one 80-column window running a command, and the screen's text read from it
-(capture-pane). terminal_in_tmux.py, ring_screen_in_tmux.py and windows_streams.py
+(capture-pane). terminal_in_tmux.py, ring_screen_in_tmux.py and streams_at_their_edges.py
 run the program in it. Not a test itself."""
 
 import os

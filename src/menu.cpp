@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "input_stream.h"
 #include "listing.h"
 #include "number_reader.h"
 #include "replies.h"
@@ -29,7 +30,7 @@ static int endOfInput() {
 // prompt that is already written, prompting again after input that is not a 32-bit
 // number. Returns 1 once e holds a value, 0 at the end of input.
 template <Encoding E>
-static int readElement(InputBuffer& in, datatype& e, NumberText& text) {
+static int readElement(InputStream& in, datatype& e, NumberText& text) {
   for (;;) {
     switch (readNumberText(in, e, text)) {
       case ReadResult::Number: return 1;
@@ -85,7 +86,7 @@ static void removeChoice(SqQueue& queue, SlotTexts& texts, bool withRing) {
 // copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 template <Encoding E>
-static int insertChoice(InputBuffer& in, SqQueue& queue, SlotTexts& texts, datatype& e,
+static int insertChoice(InputStream& in, SqQueue& queue, SlotTexts& texts, datatype& e,
                         bool withRing) {
   writeText<E, InsertPromptAfterChoice>();
   NumberText text;  // set by every read that gives a number
@@ -118,7 +119,7 @@ template <Encoding E>
 static int menuIn(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
-  InputBuffer& in = standardInput();
+  InputStream& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
@@ -130,7 +131,10 @@ static int menuIn(bool withRing) {
   } else {
     writeText<E, MenuText>();
   }
-  skipByteOrderMark(in);  // a session file may begin with one
+  // The input's start: the mark a session file may begin with, and what comes before
+  // every read, which may wait: each prompt so far goes out. While input is at hand
+  // nothing is flushed.
+  startInput(in, &flushOutput);
 
   for (;;) {  // Start: the menu has been written
     const ReadResult choice = readNumber(in, ch);

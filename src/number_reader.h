@@ -1,14 +1,13 @@
-// Reading one decimal integer at a time from a file descriptor, with the rules of a
-// scanf "%d" conversion: white space is skipped, an optional sign and decimal digits
-// follow, and the read stops at the first character that cannot continue the number.
-// That character stays for the next read, unless it is white space, which a number
-// takes with it: the next read would skip it anyway.
+// Reading one decimal integer at a time from standard input's stream (input_stream.h),
+// with the rules of a scanf "%d" conversion: white space is skipped, an optional sign
+// and decimal digits follow, and the read stops at the first character that cannot
+// continue the number. That character stays for the next read, unless it is white
+// space, which a number takes with it: the next read would skip it anyway.
 //
-// The reader keeps its own buffer, so memory stays bounded whatever the input. Before
-// it asks the operating system for more bytes it flushes standard output, so that
-// every prompt written so far is out while the program waits; while input is already
-// at hand nothing is flushed. Once the input has ended, or failed, it is never read
-// again.
+// Two paths read a number. The common one, inline, takes what nearly every number is,
+// whole in the buffer; it gives up on anything else without taking a byte, and the
+// general one, out of line, reads that from the same place, across refills, byte by
+// byte: it alone spells every rule above.
 #ifndef SQQUEUE_NUMBER_READER_H
 #define SQQUEUE_NUMBER_READER_H
 
@@ -16,52 +15,21 @@
 #include <cstdint>
 #include <cstring>
 
-#include "utf16_input.h"
+#include "input_stream.h"
 
 enum class ReadResult {
   Number,      // a value was read and stored
-  EndOfInput,  // the input ended, or failed (see InputBuffer::error), before a number
+  EndOfInput,  // the input ended, or failed (see InputStream::error), before a number
   NotNumber,   // the next character cannot begin a number, or a sign has no digit after it
   OutOfRange,  // the digits' value does not fit in 32 bits; the digits are consumed
 };
 
-constexpr std::size_t InputBufferBytes = 65536;  // 64 KiB, a full pipe
-
-// The bytes after the input's own in the buffer: the NUL that ends what was read, and
-// room for copies of a fixed size that begin inside a number and run past its end.
-constexpr std::size_t InputSlackBytes = 16;
-
-// bytes[end] is a NUL at every moment: bytes[0] before the first read (a reader starts
-// zeroed, or is reset to that), and after the bytes of every read. The reader's
-// scanning loops stop there, or at any byte that cannot go on with what they scan,
-// without a bound to test on every byte. A NUL that is input stops them too, and is
-// told apart by where it is.
-struct InputBuffer {
-  int fd;                                          // descriptor the bytes come from
-  std::size_t next;                                // index in bytes of the next unread byte
-  std::size_t end;                                 // index in bytes one past the last byte read
-  bool ended;                                      // the end, an error, or a Ctrl+Z (endsAtCtrlZ)
-  int error;                                       // the error number of a failed read; 0 if none
-  bool endsAtCtrlZ;                                // a Ctrl+Z ends the input, as text mode has it
-  Utf16Decoder utf16{};                            // UTF-16 input after its mark; else bytes
-  char bytes[InputBufferBytes + InputSlackBytes];  // bytes read ahead from fd, then the NUL
-};
-
-// The reader of standard input, the only one the program uses.
-InputBuffer& standardInput();
-
-// The bytes that may be read from the digits of a NumberText, as one copy of a fixed
-// size whatever their count: the number's last digit lies before the buffer's end, and
-// the slack after it holds the rest.
-constexpr std::size_t NumberCopyBytes = 16;
-static_assert(InputSlackBytes + 1 >= NumberCopyBytes, "a copy of a number stays in the buffer");
-
-// The digits of a number that readNumberText read whole from the buffer: its
-// significant digits, after its sign and leading zeros, or one "0" for a zero, valid
-// until the next read. digits is nullptr for a number read across refills.
+// The digits of a number that stood whole in the buffer: its significant digits, after
+// its sign and leading zeros, or one "0" for a zero, count of them, valid until the
+// next read. digits is nullptr for a number whose digits a refill parted.
 struct NumberText {
-  const char* digits;  // count digits; NumberCopyBytes may be read from here
-  std::size_t count;   // 1 to 10
+  const char* digits;
+  std::size_t count;  // 1 to 10
 };
 
 namespace number_reader_detail {
@@ -95,9 +63,10 @@ struct Read {
   std::int32_t value;
 };
 
-// The read of a number that does not stand whole in the buffer, across as many refills
-// as its white space and digits take; out of line, as it is rare.
-Read readAcrossRefills(InputBuffer& in);
+// The general path: every number, from the next unread byte, across as many refills
+// as its white space and digits take; and for a number whose digits stood whole in the
+// buffer, their text. Out of line, as few numbers take it.
+Read readOtherwise(InputStream& in, NumberText& text);
 
 // The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
 constexpr std::uint64_t limitOf(bool negative) {
@@ -143,8 +112,8 @@ constexpr std::uint64_t valueOfDigits(std::uint64_t word, unsigned count) {
 
 // Takes the digits at p, 1 to 8, p being a digit, and sets magnitude to their value;
 // returns the byte after the digits taken, which after eight may be a ninth digit. The
-// eight bytes read lie in the buffer, its slack included: the NUL after the bytes read
-// stops the count before a stale byte counts.
+// eight bytes read lie in the stream's buffer, its slack included: the NUL after the
+// bytes read stops the count before a stale byte counts.
 static_assert(InputSlackBytes + 1 >= sizeof(std::uint64_t),
               "a word read at the end stays in the buffer");
 inline const char* takeEightDigits(const char* p, std::uint64_t& magnitude) {
@@ -155,73 +124,60 @@ inline const char* takeEightDigits(const char* p, std::uint64_t& magnitude) {
   return p + count;
 }
 
-// A read that ends well at p, one past the number's last digit, p a byte of the input:
-// p is taken too when it is white space, which the next read would skip.
-inline void takeThrough(InputBuffer& in, const char* p) {
-  in.next = static_cast<std::size_t>(p - in.bytes) + (isSpace(*p) ? 1 : 0);
-}
-
-// The read of a number from p, the first byte after the white space ahead, for every
-// number the common case below does not take: a '+', leading zeros, a zero, no digit,
-// more than ten digits, a value beyond 32 bits, a number ended by a byte that is no
-// white space, a number that reaches the buffer's end. Out of line, as it is rare.
-Read readInBufferOtherwise(InputBuffer& in, const char* p, NumberText& text);
-
 // The digit's value, the digit being '0' to '9'.
 constexpr std::uint64_t digitValue(char digit) {
   return static_cast<std::uint64_t>(digit - '0');
 }
 
-// Most numbers are read here, inline: white space, perhaps a '-', one to ten digits
-// that do not begin with 0, and the white space that ends them, all in the buffer
-// already (the NUL after the bytes read is no white space). White space ahead is rare
-// where lines end with LF, as the number before took its blank, but is the LF of every
-// CR LF. The first eight digits are one step, a ninth and a tenth one each, and the
-// range is one comparison. Everything else goes to readInBufferOtherwise, from its
-// first byte.
-inline Read readInBuffer(InputBuffer& in, NumberText& text) {
+// ---- the common path ----------------------------------------------------------------
+
+// The common path, inline: white space, perhaps a '-', one to ten digits that do not
+// begin with 0, and the white space that ends them, all in the buffer already (the NUL
+// after the bytes read is no white space). White space ahead is rare where lines end
+// with LF, as the number before took its blank, but is the LF of every CR LF. The
+// first eight digits are one step, a ninth and a tenth one each, and the range is one
+// comparison. Anything else goes to readOtherwise, which starts again where this did.
+inline Read readCommon(InputStream& in, NumberText& text) {
   const char* p = in.bytes + in.next;
   // White space lies at or below the blank, and a sign or a digit above it: one test
   // passes the common number by, before the table is read.
   if (static_cast<unsigned char>(*p) <= ' ') {
     while (isSpace(*p)) ++p;  // the NUL after the bytes read stops it
   }
-  const char* const sign = p;
   const bool negative = *p == '-';
   const char* const significant = p + (negative ? 1 : 0);
-  if (*significant < '1' || *significant > '9') return readInBufferOtherwise(in, sign, text);
+  if (*significant < '1' || *significant > '9') return readOtherwise(in, text);
   std::uint64_t magnitude = 0;
   p = takeEightDigits(significant, magnitude);
   if (p - significant == 8 && isDigit(*p)) {  // a ninth digit, and perhaps a tenth
     magnitude = magnitude * 10 + digitValue(*p++);
     if (isDigit(*p)) magnitude = magnitude * 10 + digitValue(*p++);
   }
-  if (!isSpace(*p) || magnitude > limitOf(negative)) return readInBufferOtherwise(in, sign, text);
+  if (!isSpace(*p) || magnitude > limitOf(negative)) return readOtherwise(in, text);
   text = NumberText{significant, static_cast<std::size_t>(p - significant)};
   in.next = static_cast<std::size_t>(p + 1 - in.bytes);  // the blank taken too
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }
 
-// readNumber past its common case: out of line, as few choices take it.
-ReadResult readChoiceOtherwise(InputBuffer& in, std::int32_t& value);
-
 }  // namespace number_reader_detail
 
-// readNumber, and for a number that stood whole in the buffer, its digits in text.
-inline ReadResult readNumberText(InputBuffer& in, std::int32_t& value, NumberText& text) {
-  const number_reader_detail::Read read = number_reader_detail::readInBuffer(in, text);
+// Reads one number into value, and for a number that stood whole in the buffer, its
+// digits into text. Returns ReadResult::Number and sets value, or returns another
+// result and leaves value unchanged. On Number, the byte that ended the digits is taken
+// as well when it is white space; on NotNumber a sign is taken, the character that
+// stopped the read is not; on OutOfRange the digits are taken.
+inline ReadResult readNumberText(InputStream& in, std::int32_t& value, NumberText& text) {
+  const number_reader_detail::Read read = number_reader_detail::readCommon(in, text);
   if (read.result == ReadResult::Number) value = read.value;
   return read.result;
 }
 
-// Reads one number into value. Returns ReadResult::Number and sets value, or returns
-// another result and leaves value unchanged. On Number, the byte that ended the digits
-// is taken as well when it is white space; on NotNumber a sign is taken, the character
-// that stopped the read is not; on OutOfRange the digits are taken. Inline, for what
+// readNumberText, for a number whose digits are not wanted: a choice. Inline, for what
 // nearly every choice is once the number before it has taken its blank: one digit and
-// the white space after it. p[1] is read only when p[0] is a digit, so input: no
-// further than the NUL after the bytes read.
-inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
+// the white space after it, which without this test cost a pass of the benchmark
+// session some 50 instructions more, of 115. p[1] is read only when p[0] is a digit,
+// so input: no further than the NUL after the bytes read.
+inline ReadResult readNumber(InputStream& in, std::int32_t& value) {
   const char* const p = in.bytes + in.next;
   const char digit = p[0];  // held: a store to in.next might, to the compiler, change p[0]
   if (number_reader_detail::isDigit(digit) && number_reader_detail::isSpace(p[1])) {
@@ -229,18 +185,12 @@ inline ReadResult readNumber(InputBuffer& in, std::int32_t& value) {
     value = digit - '0';
     return ReadResult::Number;
   }
-  return number_reader_detail::readChoiceOtherwise(in, value);
+  NumberText unused;  // written before it is read, and not read here
+  return readNumberText(in, value, unused);
 }
-
-// Skips a UTF-8 byte-order mark (EF BB BF) at the very start of the input, as Notepad
-// writes one, however the reads split it; called once, before the first number is
-// read. Anywhere else those bytes are input like any other. A UTF-16 mark (FF FE or
-// FE FF) there is skipped too, and the input is decoded from then on (see
-// utf16_input.h), its units split across reads as they come.
-void skipByteOrderMark(InputBuffer& in);
 
 // Discards the input through the next line feed or carriage return, whichever comes
 // first, or to the end of input. Of a CR LF the LF stays, and reads as white space.
-void discardLine(InputBuffer& in);
+void discardLine(InputStream& in);
 
 #endif  // SQQUEUE_NUMBER_READER_H

@@ -94,7 +94,7 @@ void slot_texts_detail::moveRunBack(SlotTexts& texts) {
 }
 
 void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
-  static_assert(sizeof(SlotText::chars) - 3 <= NumberCopyBytes, "the run's room holds the copy");
+  static_assert(sizeof(SlotText::chars) - 3 <= RunSlackBytes, "the run's room holds the copy");
   SlotText text;  // from the shortest text on, the copy runs into the room past the run
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
@@ -116,9 +116,9 @@ void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
 }
 
 int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
-  // The value's digits, after its sign, in a zeroed scratch line with room for the copy
-  // that takes them: the same text as copying them from the input gives.
-  char line[11 + NumberCopyBytes] = {};
+  // The value's digits, after its sign, in a scratch line: the same text as copying
+  // them from the input gives.
+  char line[11];
   char* const end = line + 11;
   const char* begin = putDecimalBefore(end, data);
   if (data < 0) ++begin;

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "number_reader.h"
 #include "sq_queue.h"
 
 // One element's text, 16 bytes, so that it is copied whole in one move of a fixed size.
@@ -62,19 +61,23 @@ constexpr std::size_t RunBytes = 8192;
 static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
               "a move is rare");
 
+// The bytes of room after the run's end, for the copy of a text's chars (SlotText)
+// that begins inside the newest text and runs past it.
+constexpr std::size_t RunSlackBytes = 16;
+
 // narrowCell, wideCell and wideValues serve the ring view alone, and are kept only
 // forView. Then for each slot of the ring of ringSize() slots, narrowCell holds its
 // narrow cell, and wideCell its wide cell where wideKept.
 struct SlotTexts {
-  std::size_t first;                     // where the oldest element's text begins in run
-  std::size_t end;                       // one past the newest element's ", "; first when empty
-  std::uint8_t length[MaxSize];          // each occupied slot's bytes in run, its ", " included
-  char run[RunBytes + NumberCopyBytes];  // the texts; then room for a copy past the last
-  NarrowCell narrowCell[MaxSize];        // the narrow cell of each slot, by index
-  WideCell wideCell[WideSlotsMost];      // the wide cell of each slot, by index, if wideKept
-  std::int32_t wideValues;               // occupied slots whose value takes more than 3 characters
-  bool forView;                          // whether the view's texts and cells are kept
-  bool wideKept;                         // forView, in a ring of at most WideSlotsMost slots
+  std::size_t first;                   // where the oldest element's text begins in run
+  std::size_t end;                     // one past the newest element's ", "; first when empty
+  std::uint8_t length[MaxSize];        // each occupied slot's bytes in run, its ", " included
+  char run[RunBytes + RunSlackBytes];  // the texts; then room for a copy past the last
+  NarrowCell narrowCell[MaxSize];      // the narrow cell of each slot, by index
+  WideCell wideCell[WideSlotsMost];    // the wide cell of each slot, by index, if wideKept
+  std::int32_t wideValues;             // occupied slots whose value takes more than 3 characters
+  bool forView;                        // whether the view's texts and cells are kept
+  bool wideKept;                       // forView, in a ring of at most WideSlotsMost slots
 };
 
 // Empties the run, as for a record that InitQueue has emptied, and sets whether the
@@ -105,12 +108,9 @@ void moveRunBack(SlotTexts& texts);
 
 // enQueueKept, the new element's text copied from the digits it was read from rather
 // than formatted: its significant digits, or one "0" for a zero, count of them (1 to
-// 10) at digits, of which NumberCopyBytes may be read, as the reader's
-// NumberText promises, and as enQueueKept's scratch line holds them. The text is the
-// canonical one all the same: a sign only for a value below zero, no leading zero.
-// The digits are copied as NumberCopyBytes, behind the sign if any, whatever their count:
-// what lies beyond them is overwritten by the separator or not used. Inline, as it is
-// the work of nearly every insert.
+// 10) at digits, and no byte beyond them read. The text is the canonical one all the
+// same: a sign only for a value below zero, no leading zero. Inline, as it is the work
+// of nearly every insert.
 inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
                          std::size_t count) {
   const std::int32_t slot = queue.rear;
@@ -119,7 +119,7 @@ inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const 
   char* const text = texts.run + texts.end;
   const std::size_t sign = data < 0 ? 1 : 0;
   text[0] = '-';
-  std::memcpy(text + sign, digits, NumberCopyBytes);
+  std::memcpy(text + sign, digits, count);
   text[sign + count] = ',';
   text[sign + count + 1] = ' ';
   const std::size_t length = sign + count + 2;

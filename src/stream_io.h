@@ -1,7 +1,7 @@
-// The program's input and output on the platform's own calls: reading standard
-// input's bytes, and writing standard output through a buffer of the program's own,
-// which goes out when it is full, when the reader is about to wait for input and
-// when the program ends, never per text. Every call is checked: EINTR is retried, a
+// The program's output on the platform's own calls: standard output written through
+// a buffer of the program's own, which goes out when it is full, when the menu is
+// about to wait for input (the input stream's hook, input_stream.h) and when the
+// program ends, never per text. Every call is checked: EINTR is retried, a
 // non-blocking descriptor is waited for, and a failed write ends the program with
 // status 1 and one line on standard error.
 //
@@ -17,13 +17,6 @@
 #include "copies.h"
 #include "encoding.h"
 #include "text_encoding.h"
-
-// ---- standard input -----------------------------------------------------------------
-
-// Reads as many bytes as are at hand, up to room, from the descriptor fd, waiting
-// while a non-blocking one has nothing yet. Returns the count, 0 at the end of input,
-// or -1 after a failed read, with the error number in error.
-long readInput(int fd, char* to, std::size_t room, int& error);
 
 // ---- standard output ----------------------------------------------------------------
 

@@ -1,13 +1,30 @@
 // What each platform's file (stream_io_posix.cpp, stream_io_win.cpp) gives the shared
-// part of the input and output layer, besides the calls stream_io.h declares for the
-// whole program (readInput, encodingOfStandardOutput, reasonOf). The platform files
-// make the calls and report; the shared part decides what to do about a failure.
+// code above it, besides the calls stream_io.h declares for the whole program
+// (encodingOfStandardOutput, reasonOf): standard input's reads and mode for the input
+// stream (input_stream.cpp), and the writes of standard output and standard error for
+// stream_io.cpp. The platform files make the calls and report; the shared code decides
+// what to do about a failure, and about a mode.
 #ifndef SQQUEUE_STREAM_IO_PLATFORM_H
 #define SQQUEUE_STREAM_IO_PLATFORM_H
 
 #include <cstddef>
 
 #include "encoding.h"
+
+// ---- standard input -----------------------------------------------------------------
+
+// Reads as many bytes as are at hand, up to room, from the descriptor fd, waiting
+// while a non-blocking one has nothing yet. Returns the count, 0 at the end of input,
+// or -1 after a failed read, with the error number in error.
+long readInput(int fd, char* to, std::size_t room, int& error);
+
+// Windows: puts the descriptor in binary mode for good, unless it is a console or
+// another character device, which keeps its mode and is read as it always has been.
+// Returns whether the descriptor had text mode before, in which the C runtime would
+// have ended the input at a Ctrl+Z. Elsewhere returns false: Unix has no modes.
+bool leaveTextMode(int fd);
+
+// ---- standard output and standard error ---------------------------------------------
 
 // Writes every byte to standard output, a form of encoding (for UTF-16, whole
 // little-endian units, to a console). Returns nullptr, or the system's words for why

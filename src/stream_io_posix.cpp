@@ -1,6 +1,6 @@
 // The input and output layer's calls on Unix: read, write and poll on the standard
-// descriptors, made through the table of system_calls.h; the locale's character set for
-// terminals and its language.
+// descriptors, made through the table of system_calls.h, the bytes read as they are;
+// the locale's character set for terminals and its language.
 #include <iconv.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -41,6 +41,10 @@ long readInput(int fd, char* to, std::size_t room, int& error) {
     error = errno;
     return -1;
   }
+}
+
+bool leaveTextMode(int /*fd*/) {
+  return false;
 }
 
 // Writes every byte to fd, continuing short writes; returns false, with errno set, on

@@ -1,7 +1,8 @@
-// The input and output layer's calls on Windows: the C runtime's _read for standard
-// input, WriteFile for pipes and files, WriteConsoleW for consoles, which take the
-// characters themselves whatever their code page; each made through the table of
-// system_calls.h.
+// The input and output layer's calls on Windows: the C runtime's _read and _setmode
+// for standard input, WriteFile for pipes and files, WriteConsoleW for consoles, which
+// take the characters themselves whatever their code page; each read and write made
+// through the table of system_calls.h.
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -17,12 +18,20 @@ SystemCalls systemCalls{&_read, &WriteFile, &WriteConsoleW};
 
 long readInput(int fd, char* to, std::size_t room, int& error) {
   // A console is read in its own mode, text mode, as Windows programs have always read
-  // it; a file or a pipe in binary mode, the reader keeping its end at a Ctrl+Z
-  // (utf16_input.h).
+  // it; a file or a pipe in binary mode, the input stream keeping its end at a Ctrl+Z
+  // (input_stream.h).
   const unsigned chunk = room > 0x40000000 ? 0x40000000U : static_cast<unsigned>(room);
   const int count = systemCalls.read(fd, to, chunk);
   if (count < 0) error = errno;
   return count;
+}
+
+// A console is read in its own mode: it cannot give a byte-order mark, and the
+// runtime reads it as it always has.
+bool leaveTextMode(int fd) {
+  if (_isatty(fd) != 0) return false;
+  const int before = _setmode(fd, _O_BINARY);
+  return before >= 0 && (before & _O_TEXT) != 0;
 }
 
 const char* reasonOf(int error) {

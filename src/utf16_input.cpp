@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 InputOrder orderOfMark(const char* bytes, std::size_t count) {
   if (count < 2) return InputOrder::Bytes;
   const auto first = static_cast<unsigned char>(bytes[0]);
@@ -67,29 +62,3 @@ std::size_t beforeCtrlZ(const char* bytes, std::size_t count) {
   return ctrlZ != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes)
                           : count;
 }
-
-#ifdef _WIN32
-
-// A console keeps its mode: it cannot give a byte-order mark, and the runtime reads
-// it as it always has. -1 stands for a descriptor left alone; else the mode it had.
-int readInBinaryMode(int fd) {
-  if (_isatty(fd) != 0) return -1;
-  return _setmode(fd, _O_BINARY);
-}
-
-bool ctrlZEndsInput(int modeBefore, bool utf16) {
-  return modeBefore >= 0 && !utf16 && (modeBefore & _O_TEXT) != 0;
-}
-
-#else
-
-// Unix reads bytes as they are: there is no mode to set.
-int readInBinaryMode(int /*fd*/) {
-  return 0;
-}
-
-bool ctrlZEndsInput(int /*modeBefore*/, bool /*utf16*/) {
-  return false;
-}
-
-#endif

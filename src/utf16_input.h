@@ -3,13 +3,12 @@
 // the reader takes, so that reading numbers and dropping lines work on them unchanged.
 // Every character that is ASCII becomes its byte; any other character, a surrogate
 // pair included, becomes one byte 0x80, which neither starts nor continues a number
-// and is no line end, so it reads as invalid input like any other.
+// and is no line end, so it reads as invalid input like any other. The input stream
+// (input_stream.h) finds the mark and decodes what follows it with these.
 //
-// Also here: standard input's mode on Windows. A file or a pipe is read in binary
-// mode, so that the runtime's text mode cannot take the bytes of a UTF-16 unit for a
-// CR LF or a Ctrl+Z, nor spend a step on every byte. Of what text mode does, the
-// reader keeps the one rule that matters to it, the end at a Ctrl+Z, itself; a CR LF
-// needs nothing, as the reader takes a CR, like a LF, for white space and a line end.
+// Also here: the end at a Ctrl+Z, the one rule of text mode that the stream keeps
+// where the descriptor had it; a CR LF needs nothing, as the reader takes a CR, like a
+// LF, for white space and a line end.
 #ifndef SQQUEUE_UTF16_INPUT_H
 #define SQQUEUE_UTF16_INPUT_H
 
@@ -48,15 +47,5 @@ std::size_t finishUtf16(Utf16Decoder& decoder, char* bytes);
 // How many of the count bytes at bytes come before the first Ctrl+Z (0x1A), with which
 // text mode ends a file or a pipe: count when none is there.
 std::size_t beforeCtrlZ(const char* bytes, std::size_t count);
-
-// Windows: puts the descriptor in binary mode for good, unless it is a console or
-// another character device, which keeps its mode; returns the mode it had, for
-// ctrlZEndsInput. Elsewhere does nothing.
-int readInBinaryMode(int fd);
-
-// Windows: whether a Ctrl+Z ends the input (beforeCtrlZ): the descriptor had text mode
-// before readInBinaryMode, modeBefore, and the first read found no UTF-16 mark, as
-// UTF-16's units are no bytes. Elsewhere false.
-bool ctrlZEndsInput(int modeBefore, bool utf16);
 
 #endif  // SQQUEUE_UTF16_INPUT_H

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kept_digits.h"
 #include "listing.h"
@@ -141,6 +142,50 @@ TEST(SlotTexts, TheProgramsListingIsTheRecordsByteForByte) {
     expectSameBytes(before / 2);
     setOutputEncoding(Encoding::Gbk);
 #endif
+  }
+}
+
+// An element's digits as plain bytes, held in storage of exactly their size, so that a
+// read past them is caught where a checker runs: the same text, cells and record as
+// formatting the value gives, whatever the sign.
+TEST(SlotTexts, DigitsGiveTheTextThatFormattingGives) {
+  const RingSizeForTest ring(5);  // a ring that keeps the wide cells too
+  const struct {
+    const char* digits;
+    datatype value;
+  } cases[] = {
+      {"5", 5},
+      {"0", 0},
+      {"7", -7},
+      {"999", 999},
+      {"100", -100},
+      {"42", 42},
+      {"1000", 1000},
+      {"12345678", -12345678},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::size_t count = std::strlen(c.digits);
+    const std::vector<char> exact(c.digits, c.digits + count);
+    SqQueue copied{};
+    SqQueue formatted{};
+    InitQueue(copied);
+    InitQueue(formatted);
+    SlotTexts fromDigits;
+    SlotTexts fromValue;
+    initSlotTexts(fromDigits);
+    initSlotTexts(fromValue);
+    ASSERT_EQ(enQueueDigits(copied, fromDigits, c.value, exact.data(), count), 1);
+    ASSERT_EQ(enQueueKept(formatted, fromValue, c.value), 1);
+    EXPECT_EQ(keptDigits(copied, fromDigits, 0), std::to_string(c.value));
+    EXPECT_EQ(keptListing(fromDigits), keptListing(fromValue));
+    EXPECT_EQ(std::memcmp(&fromDigits.narrowCell[0], &fromValue.narrowCell[0], sizeof(NarrowCell)),
+              0);
+    EXPECT_EQ(std::memcmp(&fromDigits.wideCell[0], &fromValue.wideCell[0], sizeof(WideCell)), 0);
+    EXPECT_EQ(fromDigits.wideValues, fromValue.wideValues);
+    EXPECT_EQ(std::memcmp(&copied, &formatted, sizeof copied), 0);
   }
 }
 

@@ -1,28 +1,16 @@
 // UTF-16 input: the decoding into the reader's bytes, in both orders and wherever a
-// read ends; the mark that announces it; what the C runtime's text mode does to byte
-// input; and, on Unix, whole sessions through the reader, fed in pieces.
+// read ends; the mark that announces it; the end of byte input at a Ctrl+Z. Whole
+// sessions through the stream are in input_stream_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "number_reader.h"
-#include "piece_input.h"
+#include "fed_input.h"
 #include "utf16_input.h"
 
 namespace {
-
-// The bytes of the units in the order.
-std::string bytesOf(const std::u16string& units, InputOrder order) {
-  std::string bytes;
-  for (const char16_t unit : units) {
-    const char low = static_cast<char>(unit & 0xFFU);
-    const char high = static_cast<char>(unit >> 8U);
-    bytes += order == InputOrder::LittleEndian ? std::string{low, high} : std::string{high, low};
-  }
-  return bytes;
-}
 
 // What the decoder makes of the pieces, one read each, and of the end of input after
 // them.
@@ -37,18 +25,6 @@ std::string decodedOf(const std::vector<std::string>& pieces, InputOrder order) 
   char last[1];
   decoded.append(last, finishUtf16(decoder, last));
   return decoded;
-}
-
-// The ways of reading the bytes: at once, cut in two at every place, a byte at a time.
-std::vector<std::vector<std::string>> waysOfReading(const std::string& bytes) {
-  std::vector<std::vector<std::string>> ways{{bytes}};
-  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-    ways.push_back({bytes.substr(0, cut), bytes.substr(cut)});
-  }
-  std::vector<std::string> apart;
-  for (const char byte : bytes) apart.emplace_back(1, byte);
-  if (apart.size() > 2) ways.push_back(apart);
-  return ways;
 }
 
 TEST(Utf16Input, AsciiStaysAndEveryOtherCharacterIsOneByteWhereverReadsEnd) {
@@ -76,7 +52,7 @@ TEST(Utf16Input, AsciiStaysAndEveryOtherCharacterIsOneByteWhereverReadsEnd) {
   for (const InputOrder order : {InputOrder::LittleEndian, InputOrder::BigEndian}) {
     for (const auto& c : cases) {
       const std::string bytes = bytesOf(c.units, order);
-      for (const auto& pieces : waysOfReading(bytes)) {
+      for (const auto& pieces : splitsOf(bytes)) {
         SCOPED_TRACE(testing::Message()
                      << (order == InputOrder::LittleEndian ? "LE" : "BE") << ", " << pieces.size()
                      << " pieces, first of " << pieces[0].size() << " bytes");
@@ -130,92 +106,5 @@ TEST(Utf16Input, ByteInputEndsBeforeItsFirstCtrlZ) {
   };
   for (const auto& c : cases) EXPECT_EQ(beforeCtrlZ(c.bytes.data(), c.bytes.size()), c.before);
 }
-
-#ifndef _WIN32
-std::string withMark(const std::u16string& units, InputOrder order) {
-  return bytesOf(u"\ufeff" + units, order);
-}
-
-TEST(Utf16Input, ASessionWithItsMarkReadsAsItsCharactersWhereverReadsEnd) {
-  const struct {
-    std::u16string units;
-    std::string trace;
-  } cases[] = {
-      {u"1 42\r\n3\r\n0\r\n", "1 42 3 0 end"},
-      {u"1 \u4e1a\r\n7\r\n", "1 invalid 7 end"},  // 业: its bytes hold a 0x1A
-      {u"5 \U0001F600\n-6", "5 invalid -6 end"},  // a pair at the choice
-      {u"\ufeff5\n6", "invalid 6 end"},           // a second mark is a character
-      {u"12\u00a034\n9", "12 invalid 9 end"},     // no-break space: not white space
-      {u"\u001a\n8", "invalid 8 end"},            // Ctrl+Z in UTF-16: a character
-      {u"2147483648\n-2147483648", "range -2147483648 end"},
-  };
-  for (const InputOrder order : {InputOrder::LittleEndian, InputOrder::BigEndian}) {
-    for (const auto& c : cases) {
-      for (const auto& pieces : waysOfReading(withMark(c.units, order))) {
-        SCOPED_TRACE(testing::Message()
-                     << (order == InputOrder::LittleEndian ? "LE" : "BE") << ", " << pieces.size()
-                     << " pieces, first of " << pieces[0].size() << " bytes");
-        EXPECT_EQ(traceOfPieces(pieces, '7'), c.trace);
-      }
-    }
-  }
-}
-
-TEST(Utf16Input, OnlyAMarkAtTheVeryStartCounts) {
-  const std::string le = bytesOf(u"1 42\r\n3\r\n", InputOrder::LittleEndian);
-  EXPECT_EQ(traceOfPieces({le}), "1 invalid invalid invalid invalid invalid end")
-      << "no mark: bytes; each 00 is invalid, and each line drop stops at a 0D or 0A";
-  EXPECT_EQ(traceOfPieces({" \xFF\xFE" + le}), "invalid invalid invalid invalid invalid end")
-      << "after a blank";
-  EXPECT_EQ(traceOfPieces({"\xFF"}), "invalid end") << "half a mark, then the end";
-  EXPECT_EQ(traceOfPieces({"\xFF", "\xFF"}), "invalid end");
-  EXPECT_EQ(traceOfPieces({"\xFE\xFF", std::string("\0"
-                                                   "5\0",
-                                                   3)}),
-            "5 invalid end")
-      << "a half unit at the end";
-}
-
-TEST(ByteOrderMark, EachIsSkippedHoweverTheReadsSplitIt) {
-  const std::string session = "1 5\n3\n0\n";
-  for (const std::string& mark :
-       {std::string("\xEF\xBB\xBF"), withMark(u"", InputOrder::LittleEndian),
-        withMark(u"", InputOrder::BigEndian)}) {
-    const std::string bytes = mark.size() == 3
-                                  ? mark + session
-                                  : withMark(u"1 5\n3\n0\n", orderOfMark(mark.data(), mark.size()));
-    for (const auto& pieces : waysOfReading(bytes)) {
-      SCOPED_TRACE(testing::Message() << "a mark of " << mark.size() << " bytes, " << pieces.size()
-                                      << " pieces, first of " << pieces[0].size() << " bytes");
-      EXPECT_EQ(traceOfPieces(pieces), "1 5 3 0 end");
-    }
-  }
-}
-
-// An empty piece is a read that gives nothing, as a terminal gives Ctrl+D: the end of
-// input, although the reads after it would give more.
-TEST(ByteOrderMark, TheEndOfInputWithinAMarkEndsTheInput) {
-  const std::vector<std::string> beginnings[] = {
-      {"\xEF"}, {"\xEF\xBB"}, {"\xEF", "\xBB"}, {"\xFF"}, {"\xFE"},
-  };
-  for (std::vector<std::string> pieces : beginnings) {
-    SCOPED_TRACE(pieces[0]);
-    pieces.insert(pieces.end(), {"", "1 5\n0\n"});
-    EXPECT_EQ(traceOfPieces(pieces), "invalid end");
-  }
-}
-
-TEST(Utf16Input, AFullReadOfUnits) {
-  // The mark and 32,767 blanks fill the first read; the number follows in the next.
-  const std::string first =
-      withMark(std::u16string(InputBufferBytes / 2 - 1, u' '), InputOrder::LittleEndian);
-  ASSERT_EQ(first.size(), InputBufferBytes);
-  EXPECT_EQ(traceOfPieces({first, bytesOf(u"42\n", InputOrder::LittleEndian)}), "42 end");
-  EXPECT_EQ(traceOfPieces({first.substr(0, first.size() - 1),
-                           std::string(1, '\0') + bytesOf(u"42", InputOrder::LittleEndian)}),
-            "42 end")
-      << "a unit across a full read";
-}
-#endif
 
 }  // namespace

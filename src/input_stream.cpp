@@ -29,7 +29,7 @@ static long readMore(InputStream& in, char* to, std::size_t room) {
 // half a UTF-16 unit left over, if any; and UTF-16 units, decoded in place, followed
 // by the next read while they give no character yet (half a unit, or the second unit
 // of a pair).
-static bool refillOtherwise(InputStream& in, long count) {
+static bool refillAtEndOrUtf16(InputStream& in, long count) {
   for (;;) {
     in.next = 0;
     if (count <= 0) {
@@ -54,7 +54,7 @@ static void endAtCtrlZ(InputStream& in) {
 bool refill(InputStream& in) {
   if (in.ended) return false;
   const long count = readMore(in, in.bytes, InputBufferBytes);
-  if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillOtherwise(in, count);
+  if (count <= 0 || in.utf16.order != InputOrder::Bytes) return refillAtEndOrUtf16(in, count);
   in.next = 0;
   setEnd(in, static_cast<std::size_t>(count));
   if (in.endsAtCtrlZ) endAtCtrlZ(in);

@@ -116,7 +116,7 @@ static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRi
 // withRing, every outcome's line, the view and the menu stand with nothing between
 // them but the empty line before the menu.
 template <Encoding E>
-static int menuIn(bool withRing) {
+static int menuLoop(bool withRing) {
   std::int32_t ch = 0;
   datatype e = 0;
   InputStream& in = standardInput();
@@ -163,9 +163,9 @@ static int menuIn(bool withRing) {
 
 int runMenu(bool withRing) {
   switch (outputEncoding()) {
-    case Encoding::Gbk: return menuIn<Encoding::Gbk>(withRing);
-    case Encoding::Utf8: return menuIn<Encoding::Utf8>(withRing);
-    case Encoding::Utf16: return menuIn<Encoding::Utf16>(withRing);
+    case Encoding::Gbk: return menuLoop<Encoding::Gbk>(withRing);
+    case Encoding::Utf8: return menuLoop<Encoding::Utf8>(withRing);
+    case Encoding::Utf16: return menuLoop<Encoding::Utf16>(withRing);
   }
-  return menuIn<Encoding::Gbk>(withRing);  // not reached: every encoding is above
+  return menuLoop<Encoding::Gbk>(withRing);  // not reached: every encoding is above
 }

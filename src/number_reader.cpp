@@ -56,7 +56,7 @@ static Digits takeDigits(InputStream& in, std::uint64_t limit) {
 
 // The rules in their order: white space, a sign, the digits, the range, and the white
 // space after the number. A lone sign stays taken.
-Read number_reader_detail::readOtherwise(InputStream& in, NumberText& text) {
+Read number_reader_detail::readGeneral(InputStream& in, NumberText& text) {
   text.digits = nullptr;
   int c = skipSpace(in);
   if (c < 0) return {ReadResult::EndOfInput, 0};

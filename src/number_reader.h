@@ -66,7 +66,7 @@ struct Read {
 // The general path: every number, from the next unread byte, across as many refills
 // as its white space and digits take; and for a number whose digits stood whole in the
 // buffer, their text. Out of line, as few numbers take it.
-Read readOtherwise(InputStream& in, NumberText& text);
+Read readGeneral(InputStream& in, NumberText& text);
 
 // The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
 constexpr std::uint64_t limitOf(bool negative) {
@@ -136,7 +136,7 @@ constexpr std::uint64_t digitValue(char digit) {
 // after the bytes read is no white space). White space ahead is rare where lines end
 // with LF, as the number before took its blank, but is the LF of every CR LF. The
 // first eight digits are one step, a ninth and a tenth one each, and the range is one
-// comparison. Anything else goes to readOtherwise, which starts again where this did.
+// comparison. Anything else goes to readGeneral, which starts again where this did.
 inline Read readCommon(InputStream& in, NumberText& text) {
   const char* p = in.bytes + in.next;
   // White space lies at or below the blank, and a sign or a digit above it: one test
@@ -146,14 +146,14 @@ inline Read readCommon(InputStream& in, NumberText& text) {
   }
   const bool negative = *p == '-';
   const char* const significant = p + (negative ? 1 : 0);
-  if (*significant < '1' || *significant > '9') return readOtherwise(in, text);
+  if (*significant < '1' || *significant > '9') return readGeneral(in, text);
   std::uint64_t magnitude = 0;
   p = takeEightDigits(significant, magnitude);
   if (p - significant == 8 && isDigit(*p)) {  // a ninth digit, and perhaps a tenth
     magnitude = magnitude * 10 + digitValue(*p++);
     if (isDigit(*p)) magnitude = magnitude * 10 + digitValue(*p++);
   }
-  if (!isSpace(*p) || magnitude > limitOf(negative)) return readOtherwise(in, text);
+  if (!isSpace(*p) || magnitude > limitOf(negative)) return readGeneral(in, text);
   text = NumberText{significant, static_cast<std::size_t>(p - significant)};
   in.next = static_cast<std::size_t>(p + 1 - in.bytes);  // the blank taken too
   return {ReadResult::Number, valueOf(negative, magnitude)};

@@ -166,7 +166,7 @@ static void writeRemoved(datatype removed) {
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
 // a size known to the compiler (writeText<E, T>).
 template <Encoding E>
-static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype removed) {
+static void writeMoveArithmetic(const SqQueue& queue, RingMove move, datatype removed) {
   const std::int32_t slots = ringSize();
   const std::int32_t front = queue.front;
   const std::int32_t rear = queue.rear;
@@ -222,9 +222,9 @@ static void writeArithmeticIn(const SqQueue& queue, RingMove move, datatype remo
 
 void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed) {
   switch (outputEncoding()) {
-    case Encoding::Gbk: writeArithmeticIn<Encoding::Gbk>(queue, move, removed); break;
-    case Encoding::Utf8: writeArithmeticIn<Encoding::Utf8>(queue, move, removed); break;
-    case Encoding::Utf16: writeArithmeticIn<Encoding::Utf16>(queue, move, removed); break;
+    case Encoding::Gbk: writeMoveArithmetic<Encoding::Gbk>(queue, move, removed); break;
+    case Encoding::Utf8: writeMoveArithmetic<Encoding::Utf8>(queue, move, removed); break;
+    case Encoding::Utf16: writeMoveArithmetic<Encoding::Utf16>(queue, move, removed); break;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "ascii.h"
 #include "sq_queue.h"
+#include "texts.h"
 
 #ifdef _WIN32
 constexpr bool SlashQuestionAsksForHelp = true;
@@ -62,64 +63,8 @@ constexpr LongOption LongOptions[] = {
 
 // ---- the words of a refusal ---------------------------------------------------------
 
-// A refusal's words in one language. Each opening ends with the quote that opens the
-// argument at fault; each closing part follows the quote that closes it.
-struct RefusalWords {
-  std::string_view openQuote, closeQuote;    // around the argument and an option's name
-  const char* unknownOption;                 // an option the program does not know
-  const char* unexpectedArgument;            // an operand, which the program takes none of
-  const char* unknownEncoding;               // --encoding's value
-  const char* missingValue;                  // an option whose value is missing, and
-  std::string_view missingValueEnd;          // what follows its name
-  const char* slotsRange;                    // --slots' value, with the range
-  const char* option;                        // an option refused for its value or prefix
-  std::string_view tryHelp;                  // the pointer to the help
-  std::string_view didYouMean, questionEnd;  // around the option likely meant
-  std::string_view ambiguous;                // before the options a prefix may mean
-  std::string_view comma, orWord;            // between those options
-  std::string_view noArgument;               // an option that takes no value
-};
-
-constexpr RefusalWords EnglishWords{
-    "'",
-    "'",
-    "unknown option '",
-    "unexpected argument '",
-    "unknown encoding '",
-    "missing value for '",
-    "",
-    "the ring takes 2 to 100 slots, not '",
-    "option '",
-    "; try 'sqqueue --help'",
-    "; did you mean '",
-    "?",
-    " is ambiguous: ",
-    ", ",
-    " or ",
-    " doesn't allow an argument",
-};
-
-constexpr RefusalWords ChineseWords{
-    "“",
-    "”",
-    "未知的选项“",
-    "多余的参数“",
-    "未知的编码“",
-    "选项“",
-    "缺少值",
-    "环的槽数应为 2 到 100，而不是“",
-    "选项“",
-    "；用法见 sqqueue --help",
-    "；是否想用“",
-    "？",
-    "有歧义：可以是",
-    "、",
-    "或",
-    "不接受值",
-};
-
 constexpr const RefusalWords& wordsOf(Language language) {
-  return language == Language::Chinese ? ChineseWords : EnglishWords;
+  return language == Language::Chinese ? ChineseRefusalWords : EnglishRefusalWords;
 }
 
 // The longest closing part: an ambiguous prefix with every long option named as a
@@ -132,8 +77,8 @@ constexpr std::size_t longestClosing(const RefusalWords& w) {
   for (const LongOption& o : LongOptions) size += o.name.size() + around;
   return size;
 }
-static_assert(longestClosing(EnglishWords) <= RefusalClosingBytes &&
-                  longestClosing(ChineseWords) <= RefusalClosingBytes,
+static_assert(longestClosing(EnglishRefusalWords) <= RefusalClosingBytes &&
+                  longestClosing(ChineseRefusalWords) <= RefusalClosingBytes,
               "every candidate fits the closing");
 
 // The long options that an argument "--NAME" or "--NAME=VALUE" names.

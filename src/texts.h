@@ -7,6 +7,8 @@
 #ifndef SQQUEUE_TEXTS_H
 #define SQQUEUE_TEXTS_H
 
+#include <string_view>
+
 #include "text_encoding.h"
 
 #ifndef SQQUEUE_VERSION
@@ -100,6 +102,63 @@ inline constexpr char RingCountModulo[] = ") % ";
 inline constexpr char RingRemovedIndent[] = "  ";  // before the value a removal took
 
 // ---- the command line ---------------------------------------------------------------
+
+// The words of a refusal of the command line, in English and in Chinese, UTF-8 that
+// standard error's writer converts. Each opening ends with the quote that opens the
+// argument at fault; each closing part follows the quote that closes it.
+struct RefusalWords {
+  std::string_view openQuote, closeQuote;    // around the argument and an option's name
+  const char* unknownOption;                 // an option the program does not know
+  const char* unexpectedArgument;            // an operand, which the program takes none of
+  const char* unknownEncoding;               // --encoding's value
+  const char* missingValue;                  // an option whose value is missing, and
+  std::string_view missingValueEnd;          // what follows its name
+  const char* slotsRange;                    // --slots' value, with the range
+  const char* option;                        // an option refused for its value or prefix
+  std::string_view tryHelp;                  // the pointer to the help
+  std::string_view didYouMean, questionEnd;  // around the option likely meant
+  std::string_view ambiguous;                // before the options a prefix may mean
+  std::string_view comma, orWord;            // between those options
+  std::string_view noArgument;               // an option that takes no value
+};
+
+inline constexpr RefusalWords EnglishRefusalWords{
+    "'",
+    "'",
+    "unknown option '",
+    "unexpected argument '",
+    "unknown encoding '",
+    "missing value for '",
+    "",
+    "the ring takes 2 to 100 slots, not '",
+    "option '",
+    "; try 'sqqueue --help'",
+    "; did you mean '",
+    "?",
+    " is ambiguous: ",
+    ", ",
+    " or ",
+    " doesn't allow an argument",
+};
+
+inline constexpr RefusalWords ChineseRefusalWords{
+    "“",
+    "”",
+    "未知的选项“",
+    "多余的参数“",
+    "未知的编码“",
+    "选项“",
+    "缺少值",
+    "环的槽数应为 2 到 100，而不是“",
+    "选项“",
+    "；用法见 sqqueue --help",
+    "；是否想用“",
+    "？",
+    "有歧义：可以是",
+    "、",
+    "或",
+    "不接受值",
+};
 
 // Where the help sends its reader: the manual page, also from the source folder before
 // the program is installed, or on Windows, where there is none, the README.txt beside

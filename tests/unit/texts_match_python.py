@@ -4,8 +4,9 @@ encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text defined in the
 headers (src/texts.h, src/replies.h) must be among those printed. The ASCII pieces
 that the program puts straight into its buffer (constant char arrays) must be
-printable ASCII, the same bytes in GBK and UTF-8. Every line of a text must fit a
-row of an 80-column terminal (harness.fits: 79 columns at most).
+printable ASCII, the same bytes in GBK and UTF-8; the words of the refusals, UTF-8
+that standard error's writer converts, must each have a GBK form. Every line of a
+text must fit a row of an 80-column terminal (harness.fits: 79 columns at most).
 
     texts_match_python.py TEXT_FORMS_PROGRAM HEADER..."""
 
@@ -35,6 +36,24 @@ def ascii_failures(source):
     return failures
 
 
+# The words of the refusals: a RefusalWords constant, its literals UTF-8.
+REFUSAL_WORDS = re.compile(r"inline\s+constexpr\s+RefusalWords\s+(\w+)\s*\{(.*?)\};", re.DOTALL)
+LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def refusal_failures(source):
+    """What is wrong with the words of the refusals defined in source: a literal that
+    GBK cannot hold would reach a GBK terminal as '?'."""
+    failures = []
+    for name, body in REFUSAL_WORDS.findall(re.sub(r"//[^\n]*", "", source)):
+        for literal in LITERAL.findall(body):
+            try:
+                literal.encode("gbk")
+            except UnicodeEncodeError:
+                failures.append(f"{name}: no GBK form: {literal!r}")
+    return failures
+
+
 def declared_texts(source):
     """The names of the texts defined in source, comments left out."""
     source = re.sub(r"//[^\n]*", "", source)
@@ -49,7 +68,7 @@ def main():
         with open(header, encoding="utf-8") as f:
             source = f.read()
         names = declared_texts(source)
-        failures += ascii_failures(source)
+        failures += ascii_failures(source) + refusal_failures(source)
         if not names:
             print(f"FAIL: no text found in {header}")
             return 1

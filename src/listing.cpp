@@ -43,9 +43,9 @@ void selQueue(SqQueue queue) {
 
 // ---- the listing from the slots' kept texts -----------------------------------------
 
-static_assert(KeptElementsSpace <= AsciiSpaceMost, "the elements go to the buffer at once");
+static_assert(ListedElementsSpace <= AsciiSpaceMost, "the elements go to the buffer at once");
 
-char* copyKeptElements(const SlotTexts& texts, char* out) {
+char* copyListedElements(const QueueTexts& texts, char* out) {
   const std::size_t size = texts.end - texts.first;
   if (size == 0) return out;
   std::memcpy(out, texts.run + texts.first, size);
@@ -53,6 +53,6 @@ char* copyKeptElements(const SlotTexts& texts, char* out) {
   return out + size - 1;
 }
 
-void writeKeptElements(const SlotTexts& texts) {
-  commitAscii(copyKeptElements(texts, reserveAscii(KeptElementsSpace, LineEnds::AsWritten)));
+void writeListedElements(const QueueTexts& texts) {
+  commitAscii(copyListedElements(texts, reserveAscii(ListedElementsSpace, LineEnds::AsWritten)));
 }

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "slot_texts.h"
+#include "queue_texts.h"
 #include "sq_queue.h"
 #include "text_encoding.h"
 #include "texts.h"
@@ -35,20 +35,20 @@ char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 // ---- the listing from the slots' kept texts -----------------------------------------
 
 // The same line as writeListingLine's, from texts kept beside the record through
-// enQueueKept and deQueueKept (slot_texts.h), in three parts: ListingOpening; the
+// enQueueWithText and deQueueWithText (queue_texts.h), in three parts: ListingOpening; the
 // elements, each followed by ", " but the newest, followed by " " (nothing for an
 // empty queue); and ListingClosing (texts.h). The elements are only copied, all in
 // one run.
 
 // The bytes the elements take at most where they are copied: 99 of the widest texts.
-constexpr std::size_t KeptElementsSpace = (MaxSize - 1) * ElementTextMost;
+constexpr std::size_t ListedElementsSpace = (MaxSize - 1) * ElementTextMost;
 
-// Copies the elements' part of the queue to out, which holds KeptElementsSpace bytes,
+// Copies the elements' part of the queue to out, which holds ListedElementsSpace bytes,
 // and returns the end of the part: the run of texts in one copy, its last ", " made
 // the " " before the closing bracket.
-char* copyKeptElements(const SlotTexts& texts, char* out);
+char* copyListedElements(const QueueTexts& texts, char* out);
 
 // Writes the elements' part of the queue to standard output.
-void writeKeptElements(const SlotTexts& texts);
+void writeListedElements(const QueueTexts& texts);
 
 #endif  // SQQUEUE_LISTING_H

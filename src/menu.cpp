@@ -5,9 +5,9 @@
 #include "input_stream.h"
 #include "listing.h"
 #include "number_reader.h"
+#include "queue_texts.h"
 #include "replies.h"
 #include "ring_view.h"
-#include "slot_texts.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 
@@ -52,10 +52,10 @@ static int readElement(InputStream& in, datatype& e, NumberText& text) {
 // removed is the value a removal took, which the view names.
 template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
 static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& queue,
-                       const SlotTexts& texts, bool withRing, datatype removed) {
+                       const QueueTexts& texts, bool withRing, datatype removed) {
   if (withRing) {
     writeText<E, Alone>();
-    showKeptRing(queue, texts, Move, removed);
+    showRing(queue, texts, Move, removed);
     writeText<E, NextMenu>();
   } else {
     writeText<E, ThenMenu>();
@@ -64,7 +64,7 @@ static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& qu
 
 // The reply Yes when the operation's flag is non-zero, else No.
 template <Encoding E, typename Yes, typename No>
-static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts, bool withRing,
+static void writeOutcome(int flag, const SqQueue& queue, const QueueTexts& texts, bool withRing,
                          datatype removed = 0) {
   if (flag != 0) {
     writeReply<E>(Yes{}, queue, texts, withRing, removed);
@@ -76,9 +76,9 @@ static void writeOutcome(int flag, const SqQueue& queue, const SlotTexts& texts,
 // Choice 2: removes the oldest element; the view names it, as the record keeps no
 // trace of it once it is gone.
 template <Encoding E>
-static void removeChoice(SqQueue& queue, SlotTexts& texts, bool withRing) {
+static void removeChoice(SqQueue& queue, QueueTexts& texts, bool withRing) {
   const datatype oldest = queue.data[queue.front];  // any value when the queue is empty
-  writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueKept(queue, texts), queue, texts,
+  writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueWithText(queue, texts), queue, texts,
                                                        withRing, oldest);
 }
 
@@ -86,13 +86,13 @@ static void removeChoice(SqQueue& queue, SlotTexts& texts, bool withRing) {
 // copied from the digits read when they stood whole in the buffer, else formatted.
 // Returns 0 at the end of input.
 template <Encoding E>
-static int insertChoice(InputStream& in, SqQueue& queue, SlotTexts& texts, datatype& e,
+static int insertChoice(InputStream& in, SqQueue& queue, QueueTexts& texts, datatype& e,
                         bool withRing) {
   writeText<E, InsertPromptAfterChoice>();
   NumberText text;  // set by every read that gives a number
   if (readElement<E>(in, e, text) == 0) return 0;
   const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
-                                          : enQueueKept(queue, texts, e);
+                                          : enQueueWithText(queue, texts, e);
   writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, withRing);
   return 1;
 }
@@ -100,12 +100,12 @@ static int insertChoice(InputStream& in, SqQueue& queue, SlotTexts& texts, datat
 // Choice 3: the listing, copied from the kept texts: the same bytes as selQueue's.
 // With the ring view, the view follows the listing's line.
 template <Encoding E>
-static void listChoice(const SqQueue& queue, const SlotTexts& texts, bool withRing) {
+static void listChoice(const SqQueue& queue, const QueueTexts& texts, bool withRing) {
   writeText<E, ListingAfterChoice>();
-  writeKeptElements(texts);
+  writeListedElements(texts);
   if (withRing) {
     writeText<E, ListingClosing>();
-    showKeptRing(queue, texts, RingMove::Listing);
+    showRing(queue, texts, RingMove::Listing);
     writeText<E, NextMenu>();
   } else {
     writeText<E, ListingClosingThenMenu>();
@@ -122,11 +122,11 @@ static int menuLoop(bool withRing) {
   InputStream& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
-  SlotTexts texts;  // each slot's text, "0" to begin with, as the slots hold
+  QueueTexts texts;  // each slot's text, "0" to begin with, as the slots hold
   initSlotTexts(texts, withRing);
   if (withRing) {  // the legend, and the empty ring it explains
     writeText<E, RingLegend>();
-    showKeptRing(queue, texts, RingMove::EmptyCheck);
+    showRing(queue, texts, RingMove::EmptyCheck);
     writeText<E, NextMenu>();
   } else {
     writeText<E, MenuText>();

@@ -73,11 +73,11 @@ static char* putCells(const Cell* cells, const SqQueue& queue, char* out) {
 }
 
 // Whether the view shows the wide cells: while they are kept and a value needs them.
-static bool showsWideCells(const SlotTexts& texts) {
-  return texts.wideKept && texts.wideValues > 0;
+static bool showsWideCells(const QueueTexts& texts) {
+  return texts.keepsWideCells && texts.wideValues > 0;
 }
 
-std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out) {
+std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out) {
   char* const end = showsWideCells(texts) ? putCells(texts.wideCell, queue, out)
                                           : putCells(texts.narrowCell, queue, out);
   return static_cast<std::size_t>(putStatus(end, queue) - out);
@@ -228,7 +228,7 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed) 
   }
 }
 
-void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move, datatype removed) {
+void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, datatype removed) {
   if (LineEndIsCrLf && outputEncoding() != Encoding::Utf16) {
     char* const space = reserveAscii(RingViewCrLfSpace, LineEnds::AsWritten);
     char* const end =
@@ -238,7 +238,7 @@ void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move, d
     commitAscii(putStatus(end, queue));
   } else {
     char* const space = reserveAscii(RingViewSpace, LineEnds::Convert);
-    commitAscii(space + formatKeptRing(queue, texts, space));
+    commitAscii(space + formatRing(queue, texts, space));
   }
   writeRingArithmetic(queue, move, removed);
 }

@@ -14,7 +14,7 @@
 //   - wide cells, 11 columns, which hold any value, 5 to a row, when a value does not
 //     fit and the ring has at most WideSlotsMost slots;
 //   - otherwise narrow cells in which a value that does not fit shows its order of
-//     magnitude in 3 characters, its short form (slot_texts.h): "5e3" for 5000 to
+//     magnitude in 3 characters, its short form (queue_texts.h): "5e3" for 5000 to
 //     5999, "-e4" for -10000 to -99999. The listing (choice 3) gives every value
 //     exactly.
 #ifndef SQQUEUE_RING_VIEW_H
@@ -23,8 +23,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "queue_texts.h"
 #include "ring_move.h"
-#include "slot_texts.h"
 #include "sq_queue.h"
 
 constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars included
@@ -35,7 +35,7 @@ constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars include
 constexpr std::int32_t ScreenRows = 24;
 constexpr std::int32_t RingRowsMost = ScreenRows - (1 + 1 + 1 + 1 + 9);
 
-// The cells and their rows are kept in the texts (slot_texts.h): NarrowColumns and
+// The cells and their rows are kept in the texts (queue_texts.h): NarrowColumns and
 // WideColumns cells to a row, wide cells in rings of at most WideSlotsMost slots.
 static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
 static_assert(WideSlotsMost == RingRowsMost * WideColumns, "wide cells while their rows fit");
@@ -52,7 +52,7 @@ constexpr std::size_t RingViewCapacity =
          : WideSlotsMost * sizeof(WideCell)) +
     (sizeof("[RING] front=99 rear=99 count=99") - 1);
 
-// The room formatKeptRing writes in: RingViewCapacity, and 3 bytes more, as it puts
+// The room formatRing writes in: RingViewCapacity, and 3 bytes more, as it puts
 // each number of the status line in a copy of 4 bytes, which may pass its digits.
 constexpr std::size_t RingViewSpace = RingViewCapacity + 3;
 
@@ -63,9 +63,9 @@ constexpr std::size_t RingViewCrLfSpace = RingViewSpace + RingRowsMost;
 // Writes the slots' rows and the status line, without its line end, of a queue in the
 // ring of ringSize() slots to out, which holds RingViewSpace bytes, and returns how
 // many bytes it kept, at most RingViewCapacity. The cells are one copy of those kept
-// beside the record for the view (slot_texts.h, forView), narrow or wide, into which
+// beside the record for the view (queue_texts.h, forView), narrow or wide, into which
 // front's and rear's marks are written, so that a view formats no value.
-std::size_t formatKeptRing(const SqQueue& queue, const SlotTexts& texts, char* out);
+std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out);
 
 // ---- the arithmetic of a move --------------------------------------------------------
 
@@ -79,10 +79,9 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed =
 
 // Writes the ring view of the queue, in the ring of ringSize() slots, after move, to
 // standard output: the rows and the status line from the slots' kept texts
-// (formatKeptRing; where lines end with CR LF and the output is bytes, the same with
+// (formatRing; where lines end with CR LF and the output is bytes, the same with
 // each row's CR put in as it is copied), and the arithmetic of move; removed is the
 // value a removal took.
-void showKeptRing(const SqQueue& queue, const SlotTexts& texts, RingMove move,
-                  datatype removed = 0);
+void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, datatype removed = 0);
 
 #endif  // SQQUEUE_RING_VIEW_H

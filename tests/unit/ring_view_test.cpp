@@ -20,8 +20,8 @@
 #include "stream_io.h"
 
 // The view reads the record through a const reference, so it cannot change the queue.
-static_assert(std::is_same_v<decltype(&showKeptRing),
-                             void (*)(const SqQueue&, const SlotTexts&, RingMove, datatype)>);
+static_assert(std::is_same_v<decltype(&showRing),
+                             void (*)(const SqQueue&, const QueueTexts&, RingMove, datatype)>);
 
 namespace {
 
@@ -42,41 +42,42 @@ std::string arithmeticLine(const SqQueue& queue, RingMove move, datatype removed
 }
 
 // A queue and the texts the program keeps beside it for the view.
-struct KeptQueue {
+struct QueueWithTexts {
   SqQueue queue;
-  SlotTexts texts;
+  QueueTexts texts;
 };
 
 // A queue built, as the menu loop builds it, by the given inserts of value, then
 // removals, then inserts of more, in the ring of ringSize() slots.
-KeptQueue queueOf(int inserts, datatype value, int removals, const std::vector<datatype>& more) {
-  KeptQueue kept{};
+QueueWithTexts queueOf(int inserts, datatype value, int removals,
+                       const std::vector<datatype>& more) {
+  QueueWithTexts kept{};
   InitQueue(kept.queue);
   initSlotTexts(kept.texts);
-  for (int k = 0; k < inserts; ++k) enQueueKept(kept.queue, kept.texts, value);
-  for (int k = 0; k < removals; ++k) deQueueKept(kept.queue, kept.texts);
-  for (const datatype v : more) enQueueKept(kept.queue, kept.texts, v);
+  for (int k = 0; k < inserts; ++k) enQueueWithText(kept.queue, kept.texts, value);
+  for (int k = 0; k < removals; ++k) deQueueWithText(kept.queue, kept.texts);
+  for (const datatype v : more) enQueueWithText(kept.queue, kept.texts, v);
   return kept;
 }
 
 // A queue with front at front and rear at rear, each element holding value: the
 // empty queue walked to front, then filled up to rear.
-KeptQueue queueAt(std::int32_t front, std::int32_t rear, datatype value = 0) {
+QueueWithTexts queueAt(std::int32_t front, std::int32_t rear, datatype value = 0) {
   const std::int32_t count = (rear - front + ringSize()) % ringSize();
   return queueOf(front, 0, front, std::vector<datatype>(static_cast<std::size_t>(count), value));
 }
 
 // A queue whose one element, value, stands in slot 1.
-KeptQueue queueWithSlotOne(datatype value) {
+QueueWithTexts queueWithSlotOne(datatype value) {
   return queueOf(1, 0, 1, {value});
 }
 
 // The lines of the program's view of the queue after move, its status line ending
 // with the arithmetic.
-std::vector<std::string> viewLines(const KeptQueue& kept, RingMove move = RingMove::Listing,
+std::vector<std::string> viewLines(const QueueWithTexts& kept, RingMove move = RingMove::Listing,
                                    datatype removed = 0) {
   char text[RingViewSpace];
-  const std::size_t size = formatKeptRing(kept.queue, kept.texts, text);
+  const std::size_t size = formatRing(kept.queue, kept.texts, text);
   std::istringstream view(std::string(text, size) + arithmeticLine(kept.queue, move, removed));
   std::vector<std::string> lines;
   for (std::string line; std::getline(view, line);) lines.push_back(line);
@@ -179,12 +180,12 @@ TEST(RingView, LongestViewFillsTheCapacity) {
     const RingSizeForTest ring(WideSlotsMost);
     SqQueue queue{};
     InitQueue(queue);
-    SlotTexts texts;
+    QueueTexts texts;
     initSlotTexts(texts);
-    for (int k = 0; k < 20; ++k) enQueueKept(queue, texts, Lowest);
-    for (int k = 0; k < 10; ++k) deQueueKept(queue, texts);
+    for (int k = 0; k < 20; ++k) enQueueWithText(queue, texts, Lowest);
+    for (int k = 0; k < 10; ++k) deQueueWithText(queue, texts);
     char text[RingViewSpace];
-    EXPECT_EQ(formatKeptRing(queue, texts, text), RingViewCapacity);
+    EXPECT_EQ(formatRing(queue, texts, text), RingViewCapacity);
   }
 }
 
@@ -241,7 +242,7 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
   };
   for (const auto& c : cases) {
     const RingSizeForTest ring(c.slots);
-    const KeptQueue kept = queueAt(c.front, c.rear);
+    const QueueWithTexts kept = queueAt(c.front, c.rear);
     const std::string start = "[RING] front=" + std::to_string(c.front) +
                               " rear=" + std::to_string(c.rear) +
                               " count=" + std::to_string(countOf(kept.queue));

@@ -1,4 +1,4 @@
-#include "slot_texts.h"
+#include "queue_texts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +49,7 @@ static constexpr char WideFreeValue[] = "           0";
 // behind Width blanks in a scratch line, and the Width characters that end with the
 // value are copied, each a copy of a fixed size.
 template <std::size_t Width>
-static void putRightAligned(char* to, const SlotText& text) {
+static void putRightAligned(char* to, const ElementText& text) {
   char line[Width + sizeof text];
   std::memset(line, ' ', Width);
   std::memcpy(line + Width, &text, sizeof text);
@@ -59,7 +59,7 @@ static void putRightAligned(char* to, const SlotText& text) {
 // The narrow cell's element mark and value, held: a value of up to 3 characters
 // right-aligned behind blanks; a wider one as its first character (its sign or its
 // first digit), 'e' and the count of its digits less one.
-static void holdNarrow(NarrowCell& cell, const SlotText& text) {
+static void holdNarrow(NarrowCell& cell, const ElementText& text) {
   cell.chars[3] = '*';
   if (!isWide(text.length)) {
     putRightAligned<NarrowValueChars>(cell.chars + 4, text);
@@ -71,35 +71,35 @@ static void holdNarrow(NarrowCell& cell, const SlotText& text) {
   cell.chars[6] = static_cast<char>('0' + digits - 1);
 }
 
-void initSlotTexts(SlotTexts& texts, bool forView) {
+void initSlotTexts(QueueTexts& texts, bool forView) {
   texts.first = 0;
   texts.end = 0;
   texts.forView = forView;
-  texts.wideKept = forView && ringSize() <= WideSlotsMost;
+  texts.keepsWideCells = forView && ringSize() <= WideSlotsMost;
   texts.wideValues = 0;
   if (!forView) return;
   const auto last = static_cast<std::size_t>(ringSize() - 1);
   std::copy(NarrowFree.cells, NarrowFree.cells + MaxSize, texts.narrowCell);
   texts.narrowCell[last].chars[sizeof(NarrowCell) - 1] = '\n';  // the ring's last cell
-  if (texts.wideKept) {
+  if (texts.keepsWideCells) {
     std::copy(WideFree.cells, WideFree.cells + WideSlotsMost, texts.wideCell);
     texts.wideCell[last].chars[sizeof(WideCell) - 1] = '\n';
   }
 }
 
-void slot_texts_detail::moveRunBack(SlotTexts& texts) {
+void queue_texts_detail::moveRunBack(QueueTexts& texts) {
   std::memmove(texts.run, texts.run + texts.first, texts.end - texts.first);
   texts.end -= texts.first;
   texts.first = 0;
 }
 
-void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
-  static_assert(sizeof(SlotText::chars) - 3 <= RunSlackBytes, "the run's room holds the copy");
-  SlotText text;  // from the shortest text on, the copy runs into the room past the run
+void queue_texts_detail::keepViewForms(QueueTexts& texts, std::int32_t slot) {
+  static_assert(sizeof(ElementText::chars) - 3 <= RunSlackBytes, "the run's room holds the copy");
+  ElementText text;  // from the shortest text on, the copy runs into the room past the run
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
   holdNarrow(texts.narrowCell[slot], text);
-  if (texts.wideKept) {
+  if (texts.keepsWideCells) {
     char* const cell = texts.wideCell[slot].chars;
     cell[3] = '*';
     putRightAligned<WideValueChars>(cell + 4, text);
@@ -107,15 +107,15 @@ void slot_texts_detail::keepViewForms(SlotTexts& texts, std::int32_t slot) {
   texts.wideValues += isWide(text.length) ? 1 : 0;
 }
 
-void slot_texts_detail::dropViewForms(SlotTexts& texts, std::int32_t slot) {
+void queue_texts_detail::dropViewForms(QueueTexts& texts, std::int32_t slot) {
   texts.wideValues -= isWide(texts.length[slot]) ? 1 : 0;
   std::memcpy(texts.narrowCell[slot].chars + 3, NarrowFreeValue, sizeof NarrowFreeValue - 1);
-  if (texts.wideKept) {
+  if (texts.keepsWideCells) {
     std::memcpy(texts.wideCell[slot].chars + 3, WideFreeValue, sizeof WideFreeValue - 1);
   }
 }
 
-int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data) {
+int enQueueWithText(SqQueue& queue, QueueTexts& texts, datatype data) {
   // The value's digits, after its sign, in a scratch line: the same text as copying
   // them from the input gives.
   char line[11];

@@ -14,10 +14,10 @@
 
 #include "encoding.h"
 #include "gbk_table.h"
+#include "queue_texts.h"
 #include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
-#include "slot_texts.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 
@@ -45,15 +45,15 @@ datatype randomValue(std::mt19937& random) {
 }
 
 // The program's rows and status line, in the ring of ringSize() slots.
-std::string keptView(const SqQueue& queue, const SlotTexts& texts) {
+std::string viewFromTexts(const SqQueue& queue, const QueueTexts& texts) {
   char text[RingViewSpace];
-  const std::size_t size = formatKeptRing(queue, texts, text);
+  const std::size_t size = formatRing(queue, texts, text);
   EXPECT_LE(size, RingViewCapacity);
   return std::string(text, size);
 }
 
 // An empty queue and its texts, kept for the view, in the ring of ringSize() slots.
-void startEmpty(SqQueue& queue, SlotTexts& texts) {
+void startEmpty(SqQueue& queue, QueueTexts& texts) {
   queue = SqQueue{};
   InitQueue(queue);
   initSlotTexts(texts);
@@ -64,7 +64,7 @@ void walk(std::int32_t slots, unsigned seed) {
   const RingSizeForTest ring(slots);
   std::mt19937 random(seed);
   SqQueue queue;
-  SlotTexts texts;
+  QueueTexts texts;
   startEmpty(queue, texts);
   int wrapped = 0, wide = 0, narrow = 0;
   for (int step = 0; step < 3000; ++step) {
@@ -72,46 +72,46 @@ void walk(std::int32_t slots, unsigned seed) {
     const bool inserting =
         (step / (2 * slots + 5)) % 2 == 0 ? random() % 4 != 0 : random() % 4 == 0;
     if (inserting) {
-      enQueueKept(queue, texts, randomValue(random));
+      enQueueWithText(queue, texts, randomValue(random));
     } else {
-      deQueueKept(queue, texts);
+      deQueueWithText(queue, texts);
     }
     wrapped += queue.rear < queue.front;
     (texts.wideValues > 0 ? wide : narrow) += 1;
-    ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots)) << "step " << step;
+    ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots)) << "step " << step;
   }
   EXPECT_GT(wrapped, 50);
   EXPECT_GT(wide, 50);
   EXPECT_GT(narrow, 50);
 }
 
-TEST(KeptRingView, MatchesTheRecordsOnRandomWalksAcrossTheWrap) {
+TEST(RingViewFromTexts, MatchesTheRecordsOnRandomWalksAcrossTheWrap) {
   for (const std::int32_t slots : {2, 3, 5, 11, 54, 55, 56, 100}) walk(slots, 7100 + slots);
 }
 
 // The widest values, and a full ring of them, where the view is costliest.
-TEST(KeptRingView, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
+TEST(RingViewFromTexts, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
   for (const std::int32_t slots : {2, 55, 56, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
     SqQueue queue;
-    SlotTexts texts;
+    QueueTexts texts;
     startEmpty(queue, texts);
-    while (enQueueKept(queue, texts, INT32_MIN) == 1) {
+    while (enQueueWithText(queue, texts, INT32_MIN) == 1) {
     }
-    EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
-    deQueueKept(queue, texts);
-    enQueueKept(queue, texts, INT32_MAX);  // into the slot before front: the ring wraps
-    EXPECT_EQ(keptView(queue, texts), referenceRing(queue, slots));
+    EXPECT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots));
+    deQueueWithText(queue, texts);
+    enQueueWithText(queue, texts, INT32_MAX);  // into the slot before front: the ring wraps
+    EXPECT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots));
   }
 }
 
 // Inserts value count times, each insert followed by the removal of the oldest while
 // the queue holds more than held elements, so that it never empties.
-void insertHolding(SqQueue& queue, SlotTexts& texts, datatype value, int count, int held) {
+void insertHolding(SqQueue& queue, QueueTexts& texts, datatype value, int count, int held) {
   for (int k = 0; k < count; ++k) {
-    ASSERT_EQ(enQueueKept(queue, texts, value), 1);
-    if (countOf(queue) > held) deQueueKept(queue, texts);
+    ASSERT_EQ(enQueueWithText(queue, texts, value), 1);
+    if (countOf(queue) > held) deQueueWithText(queue, texts);
   }
 }
 
@@ -124,21 +124,22 @@ void expectViewsAfterTheRoomsEnd(std::int32_t slots, int held, datatype next) {
   static_assert(RunBytes == 628 * 13 + 5 * 3 + 13, "the inserts below end at the room's end");
   const RingSizeForTest ring(slots);
   SqQueue queue;
-  SlotTexts texts;
+  QueueTexts texts;
   startEmpty(queue, texts);
   insertHolding(queue, texts, INT32_MIN, 628, held);
   insertHolding(queue, texts, 7, 5, held);
   insertHolding(queue, texts, INT32_MIN, 1, held);
   ASSERT_EQ(texts.end, RunBytes) << "the run ends at the end of its room";
-  ASSERT_EQ(enQueueKept(queue, texts, next), 1);
-  ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots));
+  ASSERT_EQ(enQueueWithText(queue, texts, next), 1);
+  ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots));
   while (countOf(queue) > 1) {
-    deQueueKept(queue, texts);
-    ASSERT_EQ(keptView(queue, texts), referenceRing(queue, slots)) << countOf(queue) << " left";
+    deQueueWithText(queue, texts);
+    ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots))
+        << countOf(queue) << " left";
   }
 }
 
-TEST(KeptRingView, StaysTheRecordsAfterTheRunEndsAtTheEndOfItsRoom) {
+TEST(RingViewFromTexts, StaysTheRecordsAfterTheRunEndsAtTheEndOfItsRoom) {
   const struct {
     std::int32_t slots;
     int held;  // the most elements the queue holds on the way
@@ -212,12 +213,12 @@ std::string writtenIn(Encoding encoding, std::size_t used, const Write& write) {
   return utf8Of(written, encoding).substr(filler);
 }
 
-// The view as showKeptRing writes it is the kept one, then the arithmetic, in every
+// The view as showRing writes it is the kept one, then the arithmetic, in every
 // encoding: in an empty buffer, in the room left at the buffer's end when it just fits
 // and when it does not, where its rows would fit only as they are, not grown (UTF-16
 // takes twice their bytes: the sanitizers see a write past the buffer), and after a
 // full buffer.
-TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
+TEST(RingViewFromTexts, IsWrittenFromTheTextsInEveryEncodingWhereverTheBufferStands) {
   const Encoding encodings[] = {Encoding::Gbk, Encoding::Utf8,
 #ifndef _WIN32  // UTF-16 goes to consoles only there
                                 Encoding::Utf16
@@ -229,11 +230,11 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
     SqQueue queue;
-    SlotTexts texts;
+    QueueTexts texts;
     startEmpty(queue, texts);
-    for (int k = 0; k < slots - 1; ++k) enQueueKept(queue, texts, k % 3 == 0 ? -k : 1000 * k);
-    for (int k = 0; k < slots / 2; ++k) deQueueKept(queue, texts);
-    enQueueKept(queue, texts, INT32_MIN);  // the ring wraps
+    for (int k = 0; k < slots - 1; ++k) enQueueWithText(queue, texts, k % 3 == 0 ? -k : 1000 * k);
+    for (int k = 0; k < slots / 2; ++k) deQueueWithText(queue, texts);
+    enQueueWithText(queue, texts, INT32_MIN);  // the ring wraps
     for (const Encoding encoding : encodings) {
       SCOPED_TRACE(static_cast<int>(encoding));
       setOutputEncoding(encoding);
@@ -251,7 +252,7 @@ TEST(KeptRingView, IsWrittenAsKeptInEveryEncodingWhereverTheBufferStands) {
         for (const std::size_t used :
              {std::size_t{0}, OutputBufferBytes - rows, OutputBufferBytes - rows + unit,
               OutputBufferBytes - RingViewSpace, OutputBufferBytes}) {
-          EXPECT_EQ(writtenIn(encoding, used, [&] { showKeptRing(queue, texts, move); }),
+          EXPECT_EQ(writtenIn(encoding, used, [&] { showRing(queue, texts, move); }),
                     referenceRing(queue, slots) + arithmetic)
               << "after " << used << " bytes";
         }

@@ -5,10 +5,10 @@
 //     and ", ", oldest first, one after another, so that a listing is one copy;
 //   - for the ring view only (forView), each slot's cells as the view shows them,
 //     emptied slots ("0") included, so that a view is one copy of its cells.
-// Kept through enQueueKept, enQueueDigits and deQueueKept, they match the record at
+// Kept through enQueueWithText, enQueueDigits and deQueueWithText, they match the record at
 // every moment.
-#ifndef SQQUEUE_SLOT_TEXTS_H
-#define SQQUEUE_SLOT_TEXTS_H
+#ifndef SQQUEUE_QUEUE_TEXTS_H
+#define SQQUEUE_QUEUE_TEXTS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +17,11 @@
 #include "sq_queue.h"
 
 // One element's text, 16 bytes, so that it is copied whole in one move of a fixed size.
-struct SlotText {
+struct ElementText {
   char chars[15];       // the value, then ", "; the bytes after them are not used
   std::uint8_t length;  // chars used, the ", " included: 3 to 13
 };
-static_assert(sizeof(SlotText) == 16, "a slot's text is copied as 16 bytes");
+static_assert(sizeof(ElementText) == 16, "a slot's text is copied as 16 bytes");
 
 // The characters a value may take and still fit a narrow cell of the ring view: -99 to
 // 999 take at most 3, every other value more. A wide cell holds any value.
@@ -61,61 +61,61 @@ constexpr std::size_t RunBytes = 8192;
 static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
               "a move is rare");
 
-// The bytes of room after the run's end, for the copy of a text's chars (SlotText)
+// The bytes of room after the run's end, for the copy of a text's chars (ElementText)
 // that begins inside the newest text and runs past it.
 constexpr std::size_t RunSlackBytes = 16;
 
 // narrowCell, wideCell and wideValues serve the ring view alone, and are kept only
 // forView. Then for each slot of the ring of ringSize() slots, narrowCell holds its
-// narrow cell, and wideCell its wide cell where wideKept.
-struct SlotTexts {
+// narrow cell, and wideCell its wide cell where keepsWideCells.
+struct QueueTexts {
   std::size_t first;                   // where the oldest element's text begins in run
   std::size_t end;                     // one past the newest element's ", "; first when empty
   std::uint8_t length[MaxSize];        // each occupied slot's bytes in run, its ", " included
   char run[RunBytes + RunSlackBytes];  // the texts; then room for a copy past the last
   NarrowCell narrowCell[MaxSize];      // the narrow cell of each slot, by index
-  WideCell wideCell[WideSlotsMost];    // the wide cell of each slot, by index, if wideKept
+  WideCell wideCell[WideSlotsMost];    // the wide cell of each slot, by index, if keepsWideCells
   std::int32_t wideValues;             // occupied slots whose value takes more than 3 characters
   bool forView;                        // whether the view's texts and cells are kept
-  bool wideKept;                       // forView, in a ring of at most WideSlotsMost slots
+  bool keepsWideCells;                 // forView, in a ring of at most WideSlotsMost slots
 };
 
 // Empties the run, as for a record that InitQueue has emptied, and sets whether the
 // texts keep what the ring view reads; forView, in the ring of ringSize() slots, sets
 // every slot's cells to those of a free slot, as for a record whose slots all hold 0,
 // and wideValues to 0.
-void initSlotTexts(SlotTexts& texts, bool forView = true);
+void initSlotTexts(QueueTexts& texts, bool forView = true);
 
 // enQueue, and the new element's text, formatted from data, at the run's end, and
 // forView in its slot's cells, counted in wideValues when it is wider than
 // NarrowValueChars; returns enQueue's flag.
-int enQueueKept(SqQueue& queue, SlotTexts& texts, datatype data);
+int enQueueWithText(SqQueue& queue, QueueTexts& texts, datatype data);
 
-namespace slot_texts_detail {
+namespace queue_texts_detail {
 
 // The new text at the run's end in the cells of slot, held, and its count in
 // wideValues.
-void keepViewForms(SlotTexts& texts, std::int32_t slot);
+void keepViewForms(QueueTexts& texts, std::int32_t slot);
 
 // The emptied slot's cells back to those of a free slot, which holds 0, its old text
 // (length[slot] bytes) no longer counted in wideValues.
-void dropViewForms(SlotTexts& texts, std::int32_t slot);
+void dropViewForms(QueueTexts& texts, std::int32_t slot);
 
 // Moves the run back to the start of its room.
-void moveRunBack(SlotTexts& texts);
+void moveRunBack(QueueTexts& texts);
 
-}  // namespace slot_texts_detail
+}  // namespace queue_texts_detail
 
-// enQueueKept, the new element's text copied from the digits it was read from rather
+// enQueueWithText, the new element's text copied from the digits it was read from rather
 // than formatted: its significant digits, or one "0" for a zero, count of them (1 to
 // 10) at digits, and no byte beyond them read. The text is the canonical one all the
 // same: a sign only for a value below zero, no leading zero. Inline, as it is the work
 // of nearly every insert.
-inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const char* digits,
+inline int enQueueDigits(SqQueue& queue, QueueTexts& texts, datatype data, const char* digits,
                          std::size_t count) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
-  if (texts.end + ElementTextMost > RunBytes) slot_texts_detail::moveRunBack(texts);
+  if (texts.end + ElementTextMost > RunBytes) queue_texts_detail::moveRunBack(texts);
   char* const text = texts.run + texts.end;
   const std::size_t sign = data < 0 ? 1 : 0;
   text[0] = '-';
@@ -125,20 +125,20 @@ inline int enQueueDigits(SqQueue& queue, SlotTexts& texts, datatype data, const 
   const std::size_t length = sign + count + 2;
   texts.length[slot] = static_cast<std::uint8_t>(length);
   texts.end += length;
-  if (texts.forView) slot_texts_detail::keepViewForms(texts, slot);
+  if (texts.forView) queue_texts_detail::keepViewForms(texts, slot);
   return 1;
 }
 
 // deQueue, and the oldest element's text dropped from the run, which starts again at
 // the room's start once it empties; forView, the emptied slot's cells those of a free
 // slot, its old text no longer counted in wideValues. Returns deQueue's flag.
-inline int deQueueKept(SqQueue& queue, SlotTexts& texts) {
+inline int deQueueWithText(SqQueue& queue, QueueTexts& texts) {
   const std::int32_t slot = queue.front;
   if (deQueue(queue) == 0) return 0;
   texts.first += texts.length[slot];
   if (texts.first == texts.end) texts.first = texts.end = 0;
-  if (texts.forView) slot_texts_detail::dropViewForms(texts, slot);
+  if (texts.forView) queue_texts_detail::dropViewForms(texts, slot);
   return 1;
 }
 
-#endif  // SQQUEUE_SLOT_TEXTS_H
+#endif  // SQQUEUE_QUEUE_TEXTS_H

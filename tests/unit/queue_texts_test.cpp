@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "kept_digits.h"
+#include "element_digits.h"
 #include "listing.h"
+#include "queue_texts.h"
 #include "ring_size_for_test.h"
-#include "slot_texts.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 #include "write_ascii.h"
@@ -25,9 +25,9 @@ std::string recordListing(const SqQueue& queue) {
   return std::string(formatListing(queue, text), text + ListingCapacity);
 }
 
-std::string keptListing(const SlotTexts& texts) {
-  char elements[KeptElementsSpace];
-  const char* const end = copyKeptElements(texts, elements);
+std::string keptListing(const QueueTexts& texts) {
+  char elements[ListedElementsSpace];
+  const char* const end = copyListedElements(texts, elements);
   return std::string(static_cast<const char*>(elements), end) + "]\n";  // ListingClosing's ASCII
 }
 
@@ -52,15 +52,15 @@ void walk(std::int32_t slots, unsigned seed) {
   std::mt19937 random(seed);
   SqQueue queue{};
   InitQueue(queue);
-  SlotTexts texts;
+  QueueTexts texts;
   initSlotTexts(texts);
   int wrapped = 0, full = 0, empty = 0;
   for (int step = 0; step < 4000; ++step) {
     const bool inserting =
         (step / (3 * slots + 7)) % 2 == 0 ? random() % 4 != 0 : random() % 4 == 0;
     const SqQueue before = queue;
-    const int flag =
-        inserting ? enQueueKept(queue, texts, randomValue(random)) : deQueueKept(queue, texts);
+    const int flag = inserting ? enQueueWithText(queue, texts, randomValue(random))
+                               : deQueueWithText(queue, texts);
     SqQueue plain = before;  // the same step on the record alone
     ASSERT_EQ(inserting ? enQueue(plain, queue.data[before.rear]) : deQueue(plain), flag);
     ASSERT_EQ(std::memcmp(&plain, &queue, sizeof queue), 0) << "the record as without texts";
@@ -68,7 +68,7 @@ void walk(std::int32_t slots, unsigned seed) {
     full += isFull(queue);
     empty += isEmpty(queue);
     for (std::int32_t i = 0; i < slots; ++i) {
-      ASSERT_EQ(keptDigits(queue, texts, i), std::to_string(queue.data[i]))
+      ASSERT_EQ(elementDigits(queue, texts, i), std::to_string(queue.data[i]))
           << "slot " << i << " at step " << step;
     }
     ASSERT_EQ(keptListing(texts), recordListing(queue)) << "step " << step;
@@ -78,26 +78,26 @@ void walk(std::int32_t slots, unsigned seed) {
   EXPECT_GT(empty, 10);
 }
 
-TEST(SlotTexts, MatchTheRecordOnRandomWalksAcrossTheWrap) {
+TEST(QueueTexts, MatchTheRecordOnRandomWalksAcrossTheWrap) {
   for (const std::int32_t slots : {2, 3, 5, 17, 100}) walk(slots, 20240 + slots);
 }
 
 // A full queue that turns over many times: its run of texts reaches the end of its
 // room again and again and moves back, and the listing stays the record's, with the
 // view's texts kept and without them.
-TEST(SlotTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
+TEST(QueueTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
   for (const bool forView : {false, true}) {
     SCOPED_TRACE(forView);
     SqQueue queue{};
     InitQueue(queue);
-    SlotTexts texts;
+    QueueTexts texts;
     initSlotTexts(texts, forView);
-    for (int k = 0; k < 99; ++k) ASSERT_EQ(enQueueKept(queue, texts, INT32_MIN + k), 1);
+    for (int k = 0; k < 99; ++k) ASSERT_EQ(enQueueWithText(queue, texts, INT32_MIN + k), 1);
     int moves = 0;
     for (int step = 0; step < 3000; ++step) {
       const std::size_t end = texts.end;
-      ASSERT_EQ(deQueueKept(queue, texts), 1);
-      ASSERT_EQ(enQueueKept(queue, texts, step % 7 == 0 ? step : -1000000000 - step), 1);
+      ASSERT_EQ(deQueueWithText(queue, texts), 1);
+      ASSERT_EQ(enQueueWithText(queue, texts, step % 7 == 0 ? step : -1000000000 - step), 1);
       moves += texts.end < end;
       ASSERT_EQ(keptListing(texts), recordListing(queue)) << "step " << step;
     }
@@ -110,11 +110,11 @@ TEST(SlotTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
 void expectSameBytes(std::size_t before) {
   SqQueue queue{};
   InitQueue(queue);
-  SlotTexts texts;
+  QueueTexts texts;
   initSlotTexts(texts);
-  for (int k = 0; k < 120; ++k) enQueueKept(queue, texts, INT32_MIN + k);
-  for (int k = 0; k < 30; ++k) deQueueKept(queue, texts);
-  for (int k = 0; k < 30; ++k) enQueueKept(queue, texts, -7 * k);  // wraps
+  for (int k = 0; k < 120; ++k) enQueueWithText(queue, texts, INT32_MIN + k);
+  for (int k = 0; k < 30; ++k) deQueueWithText(queue, texts);
+  for (int k = 0; k < 30; ++k) enQueueWithText(queue, texts, -7 * k);  // wraps
   const std::string filler(before, 'x');
 
   testing::internal::CaptureStdout();
@@ -126,14 +126,14 @@ void expectSameBytes(std::size_t before) {
   testing::internal::CaptureStdout();
   writeAscii(filler.data(), filler.size());
   writeText<ListingOpening>();
-  writeKeptElements(texts);
+  writeListedElements(texts);
   writeText<ListingClosing>();
   flushOutput();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), fromRecord);
 }
 
-TEST(SlotTexts, TheProgramsListingIsTheRecordsByteForByte) {
-  for (const std::size_t before : {std::size_t{0}, OutputBufferBytes - KeptElementsSpace,
+TEST(QueueTexts, TheProgramsListingIsTheRecordsByteForByte) {
+  for (const std::size_t before : {std::size_t{0}, OutputBufferBytes - ListedElementsSpace,
                                    OutputBufferBytes - 100, OutputBufferBytes}) {
     SCOPED_TRACE(before);
     expectSameBytes(before);
@@ -148,7 +148,7 @@ TEST(SlotTexts, TheProgramsListingIsTheRecordsByteForByte) {
 // An element's digits as plain bytes, held in storage of exactly their size, so that a
 // read past them is caught where a checker runs: the same text, cells and record as
 // formatting the value gives, whatever the sign.
-TEST(SlotTexts, DigitsGiveTheTextThatFormattingGives) {
+TEST(QueueTexts, DigitsGiveTheTextThatFormattingGives) {
   const RingSizeForTest ring(5);  // a ring that keeps the wide cells too
   const struct {
     const char* digits;
@@ -173,13 +173,13 @@ TEST(SlotTexts, DigitsGiveTheTextThatFormattingGives) {
     SqQueue formatted{};
     InitQueue(copied);
     InitQueue(formatted);
-    SlotTexts fromDigits;
-    SlotTexts fromValue;
+    QueueTexts fromDigits;
+    QueueTexts fromValue;
     initSlotTexts(fromDigits);
     initSlotTexts(fromValue);
     ASSERT_EQ(enQueueDigits(copied, fromDigits, c.value, exact.data(), count), 1);
-    ASSERT_EQ(enQueueKept(formatted, fromValue, c.value), 1);
-    EXPECT_EQ(keptDigits(copied, fromDigits, 0), std::to_string(c.value));
+    ASSERT_EQ(enQueueWithText(formatted, fromValue, c.value), 1);
+    EXPECT_EQ(elementDigits(copied, fromDigits, 0), std::to_string(c.value));
     EXPECT_EQ(keptListing(fromDigits), keptListing(fromValue));
     EXPECT_EQ(std::memcmp(&fromDigits.narrowCell[0], &fromValue.narrowCell[0], sizeof(NarrowCell)),
               0);

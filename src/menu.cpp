@@ -123,7 +123,7 @@ static int menuLoop(bool withRing) {
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   QueueTexts texts;  // each slot's text, "0" to begin with, as the slots hold
-  initSlotTexts(texts, withRing);
+  initQueueTexts(texts, withRing);
   if (withRing) {  // the legend, and the empty ring it explains
     writeText<E, RingLegend>();
     showRing(queue, texts, RingMove::EmptyCheck);

@@ -71,7 +71,7 @@ static void holdNarrow(NarrowCell& cell, const ElementText& text) {
   cell.chars[6] = static_cast<char>('0' + digits - 1);
 }
 
-void initSlotTexts(QueueTexts& texts, bool forView) {
+void initQueueTexts(QueueTexts& texts, bool forView) {
   texts.first = 0;
   texts.end = 0;
   texts.forView = forView;

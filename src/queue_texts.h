@@ -84,7 +84,7 @@ struct QueueTexts {
 // texts keep what the ring view reads; forView, in the ring of ringSize() slots, sets
 // every slot's cells to those of a free slot, as for a record whose slots all hold 0,
 // and wideValues to 0.
-void initSlotTexts(QueueTexts& texts, bool forView = true);
+void initQueueTexts(QueueTexts& texts, bool forView = true);
 
 // enQueue, and the new element's text, formatted from data, at the run's end, and
 // forView in its slot's cells, counted in wideValues when it is wider than

@@ -53,7 +53,7 @@ void walk(std::int32_t slots, unsigned seed) {
   SqQueue queue{};
   InitQueue(queue);
   QueueTexts texts;
-  initSlotTexts(texts);
+  initQueueTexts(texts);
   int wrapped = 0, full = 0, empty = 0;
   for (int step = 0; step < 4000; ++step) {
     const bool inserting =
@@ -91,7 +91,7 @@ TEST(QueueTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
     SqQueue queue{};
     InitQueue(queue);
     QueueTexts texts;
-    initSlotTexts(texts, forView);
+    initQueueTexts(texts, forView);
     for (int k = 0; k < 99; ++k) ASSERT_EQ(enQueueWithText(queue, texts, INT32_MIN + k), 1);
     int moves = 0;
     for (int step = 0; step < 3000; ++step) {
@@ -111,7 +111,7 @@ void expectSameBytes(std::size_t before) {
   SqQueue queue{};
   InitQueue(queue);
   QueueTexts texts;
-  initSlotTexts(texts);
+  initQueueTexts(texts);
   for (int k = 0; k < 120; ++k) enQueueWithText(queue, texts, INT32_MIN + k);
   for (int k = 0; k < 30; ++k) deQueueWithText(queue, texts);
   for (int k = 0; k < 30; ++k) enQueueWithText(queue, texts, -7 * k);  // wraps
@@ -175,8 +175,8 @@ TEST(QueueTexts, DigitsGiveTheTextThatFormattingGives) {
     InitQueue(formatted);
     QueueTexts fromDigits;
     QueueTexts fromValue;
-    initSlotTexts(fromDigits);
-    initSlotTexts(fromValue);
+    initQueueTexts(fromDigits);
+    initQueueTexts(fromValue);
     ASSERT_EQ(enQueueDigits(copied, fromDigits, c.value, exact.data(), count), 1);
     ASSERT_EQ(enQueueWithText(formatted, fromValue, c.value), 1);
     EXPECT_EQ(elementDigits(copied, fromDigits, 0), std::to_string(c.value));

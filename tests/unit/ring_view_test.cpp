@@ -53,7 +53,7 @@ QueueWithTexts queueOf(int inserts, datatype value, int removals,
                        const std::vector<datatype>& more) {
   QueueWithTexts kept{};
   InitQueue(kept.queue);
-  initSlotTexts(kept.texts);
+  initQueueTexts(kept.texts);
   for (int k = 0; k < inserts; ++k) enQueueWithText(kept.queue, kept.texts, value);
   for (int k = 0; k < removals; ++k) deQueueWithText(kept.queue, kept.texts);
   for (const datatype v : more) enQueueWithText(kept.queue, kept.texts, v);
@@ -181,7 +181,7 @@ TEST(RingView, LongestViewFillsTheCapacity) {
     SqQueue queue{};
     InitQueue(queue);
     QueueTexts texts;
-    initSlotTexts(texts);
+    initQueueTexts(texts);
     for (int k = 0; k < 20; ++k) enQueueWithText(queue, texts, Lowest);
     for (int k = 0; k < 10; ++k) deQueueWithText(queue, texts);
     char text[RingViewSpace];

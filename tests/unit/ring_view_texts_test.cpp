@@ -56,7 +56,7 @@ std::string viewFromTexts(const SqQueue& queue, const QueueTexts& texts) {
 void startEmpty(SqQueue& queue, QueueTexts& texts) {
   queue = SqQueue{};
   InitQueue(queue);
-  initSlotTexts(texts);
+  initQueueTexts(texts);
 }
 
 void walk(std::int32_t slots, unsigned seed) {

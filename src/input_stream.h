@@ -43,14 +43,14 @@ struct InputStream {
 // The stream of standard input, the only one the program uses.
 InputStream& standardInput();
 
-// The start of the input, once, before anything else is read: puts a file or a pipe in
-// binary mode where the platform has modes, so that no runtime takes the bytes of a
-// UTF-16 unit for a CR LF or a Ctrl+Z; reads until a byte-order mark at the very start
-// is whole, however the reads split it, and skips it (UTF-8's EF BB BF, as Notepad
-// writes one, or UTF-16's FF FE or FE FF, after which the input is decoded, see
-// utf16_input.h); and, where the descriptor had text mode and no UTF-16 mark came,
-// ends the input at its first Ctrl+Z from then on, the one rule of text mode that
-// matters here. beforeWaiting is called before each read from now on.
+// The start of the input, once, before anything else is read. A file or a pipe goes
+// into binary mode where the platform has modes, so that no runtime takes the bytes
+// of a UTF-16 unit for a CR LF or a Ctrl+Z. A byte-order mark at the very start is
+// read whole, however the reads split it, and skipped: UTF-8's EF BB BF, as Notepad
+// writes it, or UTF-16's FF FE or FE FF, after which the input is decoded
+// (utf16_input.h). Where the descriptor had text mode and no UTF-16 mark came, the
+// input ends at its first Ctrl+Z, the one rule of text mode that matters here.
+// beforeWaiting is called before each read from now on.
 void startInput(InputStream& in, BeforeWaiting beforeWaiting);
 
 // Refills the buffer once every byte in it is taken (next == end); returns false, for

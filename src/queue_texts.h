@@ -1,12 +1,13 @@
-// The texts kept beside the queue's record (which stays as it is: SqQueue holds its
-// indices and its values and nothing else), written once, when an element goes in or
-// out, so that showing the queue copies them instead of formatting every value:
+// The texts kept beside the queue's record. The record stays as it is: SqQueue holds
+// its indices and its values and nothing else. The texts are written once, when an
+// element goes in or out, so that showing the queue copies them rather than formatting
+// every value:
 //   - the listing's run: every element's decimal text, as putDecimalBefore writes it,
 //     and ", ", oldest first, one after another, so that a listing is one copy;
 //   - for the ring view only (forView), each slot's cells as the view shows them,
 //     emptied slots ("0") included, so that a view is one copy of its cells.
-// Kept through enQueueWithText, enQueueDigits and deQueueWithText, they match the record at
-// every moment.
+// enQueueWithText, enQueueDigits and deQueueWithText keep them, so that they match the
+// record at every moment.
 #ifndef SQQUEUE_QUEUE_TEXTS_H
 #define SQQUEUE_QUEUE_TEXTS_H
 

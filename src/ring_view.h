@@ -7,16 +7,16 @@
 // the slot is free) and the slot's value, right-aligned, all packed: "97F* 98". A bar
 // stands between cells, and a full row takes 79 columns.
 //
-// The view, the result line above it, the empty line and the menu below it, and an
-// insert's prompt line fit one 80x24 screen for every ring size and every value:
+// The view fits one 80x24 screen for every ring size and every value, with the result
+// line above it, the empty line and the menu below it, and an insert's prompt line.
+// The cells come in three layouts:
 //   - narrow cells, 3 columns of value, 10 to a row, while every value fits (-99 to
 //     999): 10 rows for 100 slots;
 //   - wide cells, 11 columns, which hold any value, 5 to a row, when a value does not
 //     fit and the ring has at most WideSlotsMost slots;
-//   - otherwise narrow cells in which a value that does not fit shows its order of
-//     magnitude in 3 characters, its short form (queue_texts.h): "5e3" for 5000 to
-//     5999, "-e4" for -10000 to -99999. The listing (choice 3) gives every value
-//     exactly.
+//   - otherwise narrow cells, in which a value that does not fit shows its short form
+//     (queue_texts.h): "5e3" for 5000 to 5999, "-e4" for -10000 to -99999.
+// The listing (choice 3) gives every value exactly.
 #ifndef SQQUEUE_RING_VIEW_H
 #define SQQUEUE_RING_VIEW_H
 

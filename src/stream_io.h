@@ -1,9 +1,9 @@
-// The program's output on the platform's own calls: standard output written through
-// a buffer of the program's own, which goes out when it is full, when the menu is
-// about to wait for input (the input stream's hook, input_stream.h) and when the
-// program ends, never per text. Every call is checked: EINTR is retried, a
-// non-blocking descriptor is waited for, and a failed write ends the program with
-// status 1 and one line on standard error.
+// The program's output on the platform's own calls. Standard output goes through a
+// buffer of the program's own, which goes out when it is full, when the menu is about
+// to wait for input (the input stream's hook, input_stream.h) and when the program
+// ends, never per text. Every call is checked. EINTR is retried, and a non-blocking
+// descriptor is waited for. A failed write ends the program with status 1 and one
+// line on standard error.
 //
 // stream_io.cpp holds what every platform shares: the buffer, the line ends, the
 // error lines. stream_io_posix.cpp and stream_io_win.cpp make the platform's calls
@@ -73,11 +73,11 @@ inline Encoding outputEncoding() {
   return outputBuffer.encoding;
 }
 
-// The two ways into the buffer: a text, which goes in as its bytes in the output's
-// encoding, its line ends the platform's already (writeText); and ASCII, which the
-// caller puts straight into room the buffer reserves for it and then commits, and
-// which grows in place to UTF-16 and to CR LF line ends where the output takes them
-// (reserveAscii, commitAscii).
+// The two ways into the buffer. A text goes in as its bytes in the output's encoding,
+// with the platform's line ends already (writeText). ASCII is put by the caller
+// straight into room that the buffer reserves for it, then committed; it grows in
+// place to UTF-16, and to CR LF line ends, where the output takes them (reserveAscii,
+// commitAscii).
 
 namespace stream_io_detail {
 
@@ -169,11 +169,11 @@ inline void commitAscii(const char* end) {
 // ---- standard error -----------------------------------------------------------------
 
 // Writes one line to standard error: "sqqueue: ", the parts, and a line end. The parts
-// are taken as UTF-8: a control character (C0, DEL, C1), a mark or embedding of text
-// direction, a line or paragraph separator, and each byte that is not part of a
-// well-formed character is shown as '?', so that the line stays one line, in its
-// order, and nothing in it reaches a terminal as a command; a part longer than 160 bytes is cut
-// before the character that does not fit and marked with "...".
+// are taken as UTF-8. Each of these shows as '?': a control character (C0, DEL, C1), a
+// mark or embedding of text direction, a line or paragraph separator, and a byte that
+// is not part of a well-formed character. So the line stays one line, in its order,
+// and nothing in it reaches a terminal as a command. A part longer than 160 bytes is
+// cut before the character that does not fit, and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 
 // Ends the program at once with status 1, after "sqqueue: what: reason" on standard

@@ -198,7 +198,7 @@ static const char* meantOption(std::string_view argument) {
   if (typographic && name == "h") return "-h";
   if (typographic && !name.empty() && name.size() <= NearNameBytes) {
     char spelled[NearNameBytes + 3] = "--";
-    name.copy(spelled + 2, name.size());
+    std::memcpy(spelled + 2, name.data(), name.size());
     spelled[2 + name.size()] = '\0';
     const Match match = matchLongOption(spelled);
     if (match.count == 1) return match.option->name.data();

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "encode_text.h"
 #include "queue_texts.h"
 #include "sq_queue.h"
-#include "text_encoding.h"
 #include "texts.h"
 
 // Writes the listing of the queue to standard output, its closing empty line

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "menu.h"
+#include "reader_locale.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 #include "texts.h"

@@ -3,9 +3,9 @@
 #ifndef SQQUEUE_REPLIES_H
 #define SQQUEUE_REPLIES_H
 
+#include "encode_text.h"
 #include "ring_move.h"
 #include "stream_io.h"
-#include "text_encoding.h"
 #include "texts.h"
 
 // The empty line that ends a choice's output, and the next menu.
@@ -21,9 +21,9 @@ struct ThenMenu {
 
 }  // namespace replies_detail
 
-// An outcome in its two forms: Alone, through its line end, for the ring view to
-// follow; and ThenMenu, with the empty line and the next menu after it, when no view
-// follows. A type, so that the menu loop knows each form's size when it is compiled.
+// An outcome as two texts: Alone, through its line end, for the ring view to follow;
+// and ThenMenu, with the empty line and the next menu after it, when no view follows.
+// A type, so that the menu loop knows each text's size when it is compiled.
 // Move is the arithmetic the ring view shows for it. The type holds nothing: its
 // arguments are read where a reply is written, by deduction.
 template <const auto& Alone, RingMove Move,

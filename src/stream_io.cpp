@@ -2,6 +2,7 @@
 // line ends, and the lines of standard error. The platform's calls are in
 // stream_io_posix.cpp or stream_io_win.cpp.
 #include "stream_io.h"
+#include "reader_locale.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -15,8 +15,8 @@
 #include <cstring>
 
 #include "copies.h"
+#include "encode_text.h"
 #include "encoding.h"
-#include "text_encoding.h"
 
 // ---- standard output ----------------------------------------------------------------
 
@@ -24,36 +24,13 @@
 // goes in at most AsciiSpaceMost characters at once.
 constexpr std::size_t OutputBufferBytes = 65536;
 
-// The encoding of standard output. A Windows console always gets UTF-16, the
-// characters themselves. Otherwise named, the encoding the command line names, if
-// any; else for a Unix terminal UTF-8, or GBK when the locale's character set is of
-// the GB family; GBK for everything else (pipes and files), byte for byte what
-// scripts compare. Text for people rather than for scripts (forPeople: the help, the
-// version) follows the locale on Unix wherever it goes.
-Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
-
-// Whether a locale's character set of this name (nl_langinfo's CODESET) takes GBK
-// bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
-bool isGbFamily(const char* codeset);
-
 // Sets the encoding of every text written from now on; GBK until it is set.
 void setOutputEncoding(Encoding encoding);
-
-// The encoding of standard error's lines where it takes bytes, when the command line
-// names none: for a Unix terminal the locale's, as for the help (UTF-8, or GBK for the
-// GB family), else UTF-8, as logs take it; on Windows GBK. A Windows console gets the
-// characters themselves.
-Encoding defaultErrorEncoding();
 
 // Sets the encoding of standard error's lines: the one the command line names,
 // whatever standard output is. Until it is set, the first line finds the default, so
 // that a run that writes no error line never reads the locale.
 void setErrorEncoding(Encoding encoding);
-
-// Whether the reader's language is Chinese: on Unix the first of LC_ALL, LC_MESSAGES
-// and LANG that is set and not empty names a zh locale, as GNU programs read them; on
-// Windows the user's language of the interface is Chinese.
-bool readerReadsChinese();
 
 // Writes out everything buffered; a write that fails ends the program (status 1).
 void flushOutput();

@@ -1,6 +1,6 @@
 // What each platform's file (stream_io_posix.cpp, stream_io_win.cpp) gives the shared
-// code above it, besides the calls stream_io.h declares for the whole program
-// (encodingOfStandardOutput, reasonOf): standard input's reads and mode for the input
+// code above it, besides what reader_locale.h and stream_io.h (reasonOf) declare for
+// the whole program: standard input's reads and mode for the input
 // stream (input_stream.cpp), and the writes of standard output and standard error for
 // stream_io.cpp. The platform files make the calls and report; the shared code decides
 // what to do about a failure, and about a mode.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "reader_locale.h"
 #include "stream_io.h"
 #include "stream_io_platform.h"
 #include "system_calls.h"

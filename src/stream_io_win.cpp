@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "reader_locale.h"
 #include "stream_io.h"
 #include "stream_io_platform.h"
 #include "system_calls.h"

@@ -1,5 +1,5 @@
 // The texts the program writes to standard output, each written once in UTF-8 and
-// held in each encoding the program may write (see text_encoding.h), and the ASCII
+// held in each encoding the program may write (see encode_text.h), and the ASCII
 // pieces that the view puts around its numbers. The line ends are "\n"; every form
 // holds the platform's line end. What the menu loop writes together is joined from
 // these in replies.h; the refusals of the command line are in command_line.cpp,
@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "text_encoding.h"
+#include "encode_text.h"
 
 #ifndef SQQUEUE_VERSION
 #define SQQUEUE_VERSION "0.0.0"
@@ -122,7 +122,7 @@ struct RefusalWords {
   std::string_view noArgument;               // an option that takes no value
 };
 
-inline constexpr RefusalWords EnglishRefusalWords{
+constexpr RefusalWords EnglishRefusalWords{
     "'",
     "'",
     "unknown option '",
@@ -141,7 +141,7 @@ inline constexpr RefusalWords EnglishRefusalWords{
     " doesn't allow an argument",
 };
 
-inline constexpr RefusalWords ChineseRefusalWords{
+constexpr RefusalWords ChineseRefusalWords{
     "“",
     "”",
     "未知的选项“",

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "reader_locale.h"
 #include "stream_io.h"
 
 namespace {

@@ -37,7 +37,7 @@ def ascii_failures(source):
 
 
 # The words of the refusals: a RefusalWords constant, its literals UTF-8.
-REFUSAL_WORDS = re.compile(r"inline\s+constexpr\s+RefusalWords\s+(\w+)\s*\{(.*?)\};", re.DOTALL)
+REFUSAL_WORDS = re.compile(r"constexpr\s+RefusalWords\s+(\w+)\s*\{(.*?)\};", re.DOTALL)
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 

@@ -5,8 +5,8 @@
 // (MSVC needs /utf-8, which the build gives it), and the GBK codes come from a table
 // of the characters the texts use. A character the table lacks, or a literal
 // that is not well-formed UTF-8, stops the build at the text that holds it.
-#ifndef SQQUEUE_TEXT_ENCODING_H
-#define SQQUEUE_TEXT_ENCODING_H
+#ifndef SQQUEUE_ENCODE_TEXT_H
+#define SQQUEUE_ENCODE_TEXT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -161,4 +161,4 @@ constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest
   }
 }
 
-#endif  // SQQUEUE_TEXT_ENCODING_H
+#endif  // SQQUEUE_ENCODE_TEXT_H

@@ -1,0 +1,33 @@
+// What the reader's platform, locale and terminal ask of the output: the encoding of
+// standard output and of standard error's lines, and the language of the help and
+// the refusals. The platform's file (stream_io_posix.cpp, stream_io_win.cpp) answers;
+// main decides with the command line.
+#ifndef SQQUEUE_READER_LOCALE_H
+#define SQQUEUE_READER_LOCALE_H
+
+#include "encoding.h"
+
+// The encoding of standard output. A Windows console always gets UTF-16, the
+// characters themselves. Otherwise named, the encoding the command line names, if
+// any; else for a Unix terminal UTF-8, or GBK when the locale's character set is of
+// the GB family; GBK for everything else (pipes and files), byte for byte what
+// scripts compare. Text for people rather than for scripts (forPeople: the help, the
+// version) follows the locale on Unix wherever it goes.
+Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
+
+// Whether a locale's character set of this name (nl_langinfo's CODESET) takes GBK
+// bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
+bool isGbFamily(const char* codeset);
+
+// The encoding of standard error's lines where it takes bytes, when the command line
+// names none: for a Unix terminal the locale's, as for the help (UTF-8, or GBK for the
+// GB family), else UTF-8, as logs take it; on Windows GBK. A Windows console gets the
+// characters themselves.
+Encoding defaultErrorEncoding();
+
+// Whether the reader's language is Chinese: on Unix the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty names a zh locale, as GNU programs read them; on
+// Windows the user's language of the interface is Chinese.
+bool readerReadsChinese();
+
+#endif  // SQQUEUE_READER_LOCALE_H

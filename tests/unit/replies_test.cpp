@@ -1,6 +1,7 @@
-// Each reply's two forms say the same: the reply with the menu is the reply alone and
-// then the menu, in every encoding. The one exception is by design: the refused
-// insert has no line end of its own before the menu, but needs one alone.
+// The one reply whose two texts differ by more than the menu: the refused insert has
+// no line end of its own before the menu, as it stands on the line of the element
+// typed, but needs one before the ring view. Every other reply's texts are the same
+// text joined two ways, which the end-to-end cases check byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,60 +11,28 @@
 
 namespace {
 
+// The text's bytes in the encoding.
 template <std::size_t N>
-std::string form(const Text<N>& text, std::size_t encoding) {
+std::string inEncoding(const Text<N>& text, std::size_t encoding) {
   return std::string(text.bytes[encoding], text.size[encoding]);
 }
 
-// A reply's two forms in every encoding, for a table of replies.
-struct ReplyForms {
-  const char* name;
-  std::string alone[EncodingCount];
-  std::string thenMenu[EncodingCount];
-};
-
+// The refused insert's text alone, before the view, and its text with the menu.
 template <const auto& Alone, RingMove Move, const auto& ThenMenu>
-ReplyForms formsOf(const char* name, Reply<Alone, Move, ThenMenu> /*reply*/) {
-  ReplyForms forms{name, {}, {}};
-  for (std::size_t e = 0; e < EncodingCount; ++e) {
-    forms.alone[e] = form(Alone, e);
-    forms.thenMenu[e] = form(ThenMenu, e);
-  }
-  return forms;
-}
-
-TEST(Replies, WithTheMenuIsAloneThenTheMenu) {
-  const ReplyForms replies[] = {
-      formsOf("insert done", InsertDoneReply{}),
-      formsOf("remove done", RemoveDoneReply{}),
-      formsOf("remove refused", RemoveRefusedReply{}),
-      formsOf("full", FullReply{}),
-      formsOf("not full", NotFullReply{}),
-      formsOf("empty", EmptyReply{}),
-      formsOf("not empty", NotEmptyReply{}),
-  };
-  for (std::size_t e = 0; e < EncodingCount; ++e) {
-    for (const ReplyForms& r : replies) {
-      SCOPED_TRACE(testing::Message() << r.name << ", encoding " << e);
-      const std::string& alone = r.alone[e];
-      EXPECT_EQ(r.thenMenu[e], alone + form(NextMenu, e));
-      const std::string lineEnd = form(LineEnd, e);
-      ASSERT_GT(alone.size(), lineEnd.size());
-      EXPECT_EQ(alone.substr(alone.size() - lineEnd.size()), lineEnd) << "alone ends its line";
-    }
-  }
-}
-
-TEST(Replies, TheRefusedInsertAloneHasTheLineEndThatTheMenuFormLacks) {
+void expectRefusalTexts(Reply<Alone, Move, ThenMenu> /*reply*/) {
   for (std::size_t e = 0; e < EncodingCount; ++e) {
     SCOPED_TRACE(testing::Message() << "encoding " << e);
-    const std::string refusal = form(InsertRefusedText, e);
-    const ReplyForms refused = formsOf("insert refused", InsertRefusedReply{});
-    EXPECT_EQ(refused.alone[e], refusal + form(LineEnd, e));
-    EXPECT_EQ(refused.thenMenu[e], refusal + form(NextMenu, e));
-    EXPECT_NE(refusal.substr(refusal.size() - form(LineEnd, e).size()), form(LineEnd, e))
+    const std::string refusal = inEncoding(InsertRefusedText, e);
+    const std::string lineEnd = inEncoding(LineEnd, e);
+    EXPECT_EQ(inEncoding(Alone, e), refusal + lineEnd);
+    EXPECT_EQ(inEncoding(ThenMenu, e), refusal + inEncoding(NextMenu, e));
+    EXPECT_NE(refusal.substr(refusal.size() - lineEnd.size()), lineEnd)
         << "the refusal itself has no line end";
   }
+}
+
+TEST(Replies, TheRefusedInsertAloneHasTheLineEndThatItsTextWithTheMenuLacks) {
+  expectRefusalTexts(InsertRefusedReply{});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ import argparse
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -182,8 +183,9 @@ class Checker:
     def run(self, text):
         env = dict(os.environ, HOME=self.home, MANPAGER="cat", PAGER="cat", LANG="C.UTF-8",
                    MANWIDTH="80")
-        if self.config:
-            env["CTEST_CONFIGURATION_TYPE"] = self.config
+        if self.config and text.startswith("ctest "):
+            # A multi-configuration build runs a test only in a configuration named.
+            text = f"ctest -C {shlex.quote(self.config)} " + text[len("ctest "):]
         try:
             return subprocess.run(["bash", "-o", "pipefail", "-c", text], cwd=self.tree,
                                   env=env, stdin=subprocess.DEVNULL, capture_output=True,

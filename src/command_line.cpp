@@ -268,9 +268,9 @@ static Step ambiguousStep(const char* argument, const Match& match, const Refusa
   return step;
 }
 
-// The refusal of an unknown option, with the one it was likely meant to be, if any.
-static Step unknownStep(const char* argument, const RefusalWords& w) {
-  const char* const meant = meantOption(argument);
+// The refusal of an unknown option, with meant, the one it was likely meant to be,
+// if any (meantOption).
+static Step unknownStep(const char* argument, const char* meant, const RefusalWords& w) {
   if (meant == nullptr) return refusedStep(1, w.unknownOption, argument, w);
   return refusedStep(1, w.unknownOption, argument, w.closeQuote,
                      {w.didYouMean, meant, w.closeQuote, w.questionEnd});
@@ -325,15 +325,16 @@ static Step applyArgument(CommandLine& line, const char* const argv[], int argc,
     request(line, Action::ShowHelp);
     return acceptedStep(1);
   }
-  if (typographicDashBytes(argument) > 0 && meantOption(argument) != nullptr) {
-    return unknownStep(argv[i], w);
+  if (typographicDashBytes(argument) > 0) {
+    const char* const meant = meantOption(argument);
+    if (meant != nullptr) return unknownStep(argv[i], meant, w);
   }
   if (argument.size() < 2 || argument[0] != '-') {
     return refusedStep(1, w.unexpectedArgument, argv[i], w);
   }
   const Match match = argument[1] == '-' ? matchLongOption(argv[i]) : Match{};
   if (match.count == 1) return applyOption(line, match, argv, argc, i, w);
-  if (match.count == 0) return unknownStep(argv[i], w);
+  if (match.count == 0) return unknownStep(argv[i], meantOption(argument), w);
   return ambiguousStep(argv[i], match, w);
 }
 

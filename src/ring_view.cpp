@@ -155,6 +155,12 @@ static void writeFrontWhereas(std::int32_t front) {
   writeIndexAndLineEnd<E>(front);
 }
 
+// The end of a check's formula after its "% ": "N = I".
+static void writeModulo(std::int32_t slots, std::int32_t index) {
+  char* const out = reserveAscii(FormulaSpace, LineEnds::AsWritten);
+  commitAscii(putNumber(putText(putNumber(out, slots), RingEquals), index));
+}
+
 // The opening of a removal's arithmetic: the value that left, then the label.
 template <Encoding E>
 static void writeRemoved(datatype removed) {
@@ -184,15 +190,11 @@ static void writeMoveArithmetic(const SqQueue& queue, RingMove move, datatype re
       const std::int32_t next = nextSlot(rear);
       if (next == front) {
         writeText<E, RingFullLabel>();
-      } else {
-        writeText<E, RingNotFullLabel>();
-      }
-      commitAscii(putNumber(
-          putText(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slots), RingEquals),
-          next));
-      if (next == front) {
+        writeModulo(slots, next);
         writeText<E, RingEqualsFront>();
       } else {
+        writeText<E, RingNotFullLabel>();
+        writeModulo(slots, next);
         writeFrontWhereas<E>(front);
       }
       break;

@@ -2,7 +2,6 @@
 // line ends, and the lines of standard error. The platform's calls are in
 // stream_io_posix.cpp or stream_io_win.cpp.
 #include "stream_io.h"
-#include "reader_locale.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "ascii.h"
+#include "reader_locale.h"
 #include "stream_io_platform.h"
 
 // ---- the buffer of standard output -------------------------------------------------
@@ -125,10 +125,10 @@ static bool changesTheLine(char32_t c) {
 }
 
 // Appends part to line at length as printable UTF-8, so that it stays one line and no
-// byte of it reaches a terminal raw: a character that changes the line is shown as one
-// '?', and so is each byte that begins no well-formed character. A part that would take more than
-// ErrorPartLimit bytes is cut after the last character that leaves room for "...",
-// which marks it. Returns the new length.
+// byte of it reaches a terminal raw: a character that changes the line is shown as
+// one '?', and so is each byte that begins no well-formed character. A part that
+// would take more than ErrorPartLimit bytes is cut after the last character that
+// leaves room for "...", which marks it. Returns the new length.
 static std::size_t appendPart(char* line, std::size_t length, const char* part) {
   const auto* p = reinterpret_cast<const unsigned char*>(part);
   const unsigned char* const end = p + std::strlen(part);

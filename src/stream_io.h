@@ -12,7 +12,6 @@
 #define SQQUEUE_STREAM_IO_H
 
 #include <cstddef>
-#include <cstring>
 
 #include "copies.h"
 #include "encode_text.h"

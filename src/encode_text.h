@@ -23,7 +23,7 @@ struct Text {
   std::size_t size[EncodingCount];                         // bytes of each form
 };
 
-namespace text_encoding_detail {
+namespace encode_text_detail {
 
 // Never defined: reaching a call of one of these in a constant expression stops the
 // build, with its name in the compiler's message.
@@ -110,13 +110,13 @@ constexpr void putCharacter(Text<N>& text, char32_t c) {
   put(text, Encoding::Utf16, c >> 8U);
 }
 
-}  // namespace text_encoding_detail
+}  // namespace encode_text_detail
 
 // The text of the UTF-8 literal in every encoding; a u8 literal is of char in C++17
 // and of char8_t in C++20.
 template <typename Char, std::size_t N>
 constexpr Text<N> encodeText(const Char (&utf8)[N]) {
-  namespace detail = text_encoding_detail;
+  namespace detail = encode_text_detail;
   Text<N> text{};
   for (std::size_t i = 0; i + 1 < N;) {
     const detail::CodePoint c = detail::decodeUtf8(utf8, i, N - 1);
@@ -133,7 +133,7 @@ constexpr Text<N> encodeText(const Char (&utf8)[N]) {
   return text;
 }
 
-namespace text_encoding_detail {
+namespace encode_text_detail {
 
 template <std::size_t N, std::size_t M>
 constexpr Text<N + M - 1> joinTwo(const Text<N>& first, const Text<M>& second) {
@@ -148,16 +148,16 @@ constexpr Text<N + M - 1> joinTwo(const Text<N>& first, const Text<M>& second) {
   return text;
 }
 
-}  // namespace text_encoding_detail
+}  // namespace encode_text_detail
 
 // The texts one after another, in every encoding: what is always written together
 // goes out as one text, made at compile time.
 template <std::size_t N, std::size_t M, typename... Rest>
 constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest&... rest) {
   if constexpr (sizeof...(rest) == 0) {
-    return text_encoding_detail::joinTwo(first, second);
+    return encode_text_detail::joinTwo(first, second);
   } else {
-    return joinTexts(text_encoding_detail::joinTwo(first, second), rest...);
+    return joinTexts(encode_text_detail::joinTwo(first, second), rest...);
   }
 }
 

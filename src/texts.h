@@ -2,8 +2,9 @@
 // held in each encoding the program may write (see encode_text.h), and the ASCII
 // pieces that the view puts around its numbers. The line ends are "\n"; every form
 // holds the platform's line end. What the menu loop writes together is joined from
-// these in replies.h; the refusals of the command line are in command_line.cpp,
-// as UTF-8 that standard error's writer converts.
+// these in replies.h. The words of the command line's refusals are here too, in
+// English and in Chinese, as UTF-8 that standard error's writer converts. The lines
+// of a failed read or write are plain ASCII, beside the call that failed.
 #ifndef SQQUEUE_TEXTS_H
 #define SQQUEUE_TEXTS_H
 

@@ -57,7 +57,8 @@ CI's bench stage builds and runs (the builds in directories of their own):
 
 Each build is named by its directory. With --check it exits 1 when any program's
 bytes differ, and unless in every build: a pass costs at most 1.9 times the floor's on
-both sessions, and at most 1.10 times the cheapest build's; a pass with --show-ring at
+the benchmark session and 1.75 on the listing-heavy one, and at most 1.10 times the
+cheapest build's; a pass with --show-ring at
 most 2.1 times the floor's; a listed element at most 1.55 instructions and a full view
 of the widest values at most 350; start-up is within 15% of the puts program's, peak
 memory within 1 MiB of it, and no heap memory is taken; and the Windows build's user
@@ -91,7 +92,8 @@ MIXES = {"benchmark": [], "listing-heavy": ["--listing-heavy"]}
 # What every build must not exceed, which --check holds: no build may get dearer than
 # it is. Each stands a few per cent above the dearest build's last figure, or at the
 # aim where the program has reached it.
-FLOOR_LIMIT = 1.9  # a pass, times the floor's, on each session
+# A pass, times the floor's, on each session.
+FLOOR_LIMIT = {"benchmark": 1.9, "listing-heavy": 1.75}
 BUILDS_LIMIT = 1.10  # a pass, times the cheapest build's, on each session
 RING_LIMIT = 2.1  # a pass with --show-ring, times the floor's
 ELEMENT_LIMIT, VIEW_LIMIT = 1.55, 350  # instructions
@@ -102,7 +104,7 @@ ELEMENT_LIMIT, VIEW_LIMIT = 1.55, 350  # instructions
 WINE_LIMIT = 2.0
 # Where the program was to get to, reported beside each figure, each reached. A pass
 # against the floor's has no aim beyond its limit: the speed is held, not chased.
-FLOOR_AIM, BUILDS_AIM, RING_AIM, VIEW_AIM, WINE_AIM = FLOOR_LIMIT, 1.10, 2.5, 1043, 1.5
+BUILDS_AIM, RING_AIM, VIEW_AIM, WINE_AIM = 1.10, 2.5, 1043, 1.5
 WALL_MARK = 1.3  # times the floor's median: reported beside the wall time, not checked
 STARTUP_MARGIN = 1.15
 MEMORY_MARGIN_KIB = 1024
@@ -459,8 +461,8 @@ def missed_limits(bench, figures, yardsticks):
         for mix in MIXES:
             row = f"pass, {mix} session"
             cheapest = min(figures[row][build] for build in bench.builds)
-            checks += [(f"pass on the {mix} session within {FLOOR_LIMIT:.2f}x the floor's",
-                        ours(row) <= FLOOR_LIMIT * figures[row]["floor"]),
+            checks += [(f"pass on the {mix} session within {FLOOR_LIMIT[mix]:.2f}x the floor's",
+                        ours(row) <= FLOOR_LIMIT[mix] * figures[row]["floor"]),
                        (f"pass on the {mix} session within {BUILDS_LIMIT:.2f}x the cheapest "
                         "build's", ours(row) <= BUILDS_LIMIT * cheapest)]
         checks += [
@@ -518,7 +520,8 @@ def print_table(bench, figures, yardsticks):
               "ring view (full, widest)": f"{VIEW_LIMIT:,} ({VIEW_AIM:,})",
               "start-up": f"{STARTUP_MARGIN:.2f}x puts ({yardsticks['start-up']:,})"}.get(row, ""))
         if row.startswith("pass, ") and row != "pass, --show-ring":
-            ratios(row, "floor", f"{FLOOR_LIMIT:.2f}x ({FLOOR_AIM:.2f}x)")
+            limit = FLOOR_LIMIT[row.removeprefix("pass, ").removesuffix(" session")]
+            ratios(row, "floor", f"{limit:.2f}x")
             cheapest = min(bench.builds, key=lambda name: values[name])
             line(f"  /cheapest build ({cheapest})",
                  [f"{values[name] / values[cheapest]:.2f}x" if name in bench.builds else ""

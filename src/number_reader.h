@@ -172,11 +172,11 @@ inline ReadResult readNumberText(InputStream& in, std::int32_t& value, NumberTex
   return read.result;
 }
 
-// readNumberText, for a number whose digits are not wanted: a choice. Inline, for what
-// nearly every choice is once the number before it has taken its blank: one digit and
-// the white space after it, which without this test cost a pass of the benchmark
-// session some 50 instructions more, of 115. p[1] is read only when p[0] is a digit,
-// so input: no further than the NUL after the bytes read.
+// readNumberText, for a number whose digits are not wanted: a choice. Nearly every
+// choice is one digit and the white space after it, as the number before it took its
+// blank, and this test reads that inline. Without it a pass of the benchmark session
+// costs 168 instructions instead of 115 (bench/README.md). p[1] is read only when p[0]
+// is a digit, so never past the NUL after the bytes read.
 inline ReadResult readNumber(InputStream& in, std::int32_t& value) {
   const char* const p = in.bytes + in.next;
   const char digit = p[0];  // held: a store to in.next might, to the compiler, change p[0]

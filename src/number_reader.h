@@ -82,8 +82,9 @@ constexpr std::int32_t valueOf(bool negative, std::uint64_t magnitude) {
 
 // ---- eight digits at a time ----------------------------------------------------------
 // Eight bytes are read as one 64-bit word, the first byte lowest, and their digits
-// counted and valued in a few steps whatever their count: a number's digits are a
-// handful of instructions rather than several for each.
+// counted and valued in a few steps whatever their count. A pass of the listing-heavy
+// session, whose values are mostly ten digits, costs 128 instructions so, and 159 with
+// the digits taken one at a time (bench/README.md).
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the reader takes the first of eight bytes as the lowest of their word"
 #endif

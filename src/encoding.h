@@ -12,7 +12,9 @@ enum class Encoding : unsigned char {
 constexpr std::size_t EncodingCount = 3;
 
 // Whether a line ends with CR LF, as on Windows consoles, pipes and files, rather than
-// with LF alone. Every text holds the platform's line ends from the compiler on.
+// with LF alone. Every text holds the platform's line ends from the compiler on: made
+// as each text is written, they cost a pass some seven times its instructions
+// (bench/README.md).
 #ifdef _WIN32
 inline constexpr bool LineEndIsCrLf = true;
 #else

@@ -24,7 +24,9 @@ static int endOfInput() {
 }
 
 // The menu loop is compiled once for each encoding E of the output, so that each of
-// its constant texts is a copy of a size known to the compiler (writeText<E, T>).
+// its constant texts is a copy of a size known to the compiler (writeText<E, T>). One
+// loop that reads each text's encoding and size at run time costs a pass 155
+// instructions instead of 115 (bench/README.md).
 
 // Reads the element to insert from in into e, and its digits into text, after the
 // prompt that is already written, prompting again after input that is not a 32-bit

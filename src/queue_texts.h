@@ -7,7 +7,9 @@
 //   - for the ring view only (forView), each slot's cells as the view shows them,
 //     emptied slots ("0") included, so that a view is one copy of its cells.
 // enQueueWithText, enQueueDigits and deQueueWithText keep them, so that they match the
-// record at every moment.
+// record at every moment. Formatted from the record instead, the listing and the view
+// cost a pass of the benchmark session 188 instructions instead of 115, and of the
+// listing-heavy one 733 instead of 128 (bench/README.md).
 #ifndef SQQUEUE_QUEUE_TEXTS_H
 #define SQQUEUE_QUEUE_TEXTS_H
 

@@ -1,5 +1,7 @@
 // What the menu loop writes at once, joined at compile time from the texts: every
 // outcome with what always follows it, so that one pass costs one or two writes.
+// With every text written on its own, a pass costs 137 instructions instead of 115
+// (bench/README.md).
 #ifndef SQQUEUE_REPLIES_H
 #define SQQUEUE_REPLIES_H
 

@@ -118,8 +118,9 @@ void insertHolding(SqQueue& queue, QueueTexts& texts, datatype value, int count,
 // The run of kept texts ends exactly at the end of its room only after an insert from
 // RunBytes - 13 bytes of a text of 13, the widest: from an empty queue, 628 texts of
 // 13 bytes and 5 of 3 take 8179 bytes and no move. The next insert must move the run
-// back first: a negative value must not spill into slot 00's cell. In a small ring the
-// wide value shows wide cells, so the view is seen again after it has gone.
+// back first: a negative value must not spill into slot 00's cell, nor may the widest
+// values after it, whatever room lies past the run. In a small ring the wide value
+// shows wide cells, so the view is seen again after it has gone.
 void expectViewsAfterTheRoomsEnd(std::int32_t slots, int held, datatype next) {
   static_assert(RunBytes == 628 * 13 + 5 * 3 + 13, "the inserts below end at the room's end");
   const RingSizeForTest ring(slots);
@@ -130,8 +131,11 @@ void expectViewsAfterTheRoomsEnd(std::int32_t slots, int held, datatype next) {
   insertHolding(queue, texts, 7, 5, held);
   insertHolding(queue, texts, INT32_MIN, 1, held);
   ASSERT_EQ(texts.end, RunBytes) << "the run ends at the end of its room";
-  ASSERT_EQ(enQueueWithText(queue, texts, next), 1);
-  ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots));
+  for (const datatype value : {next, INT32_MIN, INT32_MIN}) {
+    insertHolding(queue, texts, value, 1, held);
+    ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots)) << "after " << value;
+  }
+  ASSERT_LT(texts.end, RunBytes) << "the run has moved back";
   while (countOf(queue) > 1) {
     deQueueWithText(queue, texts);
     ASSERT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots))

@@ -5,7 +5,8 @@ no Chinese finds each one there. Sessions through every choice and every outcome
 and without the ring view, are run; each line's parts between tabs that hold Chinese
 are looked for in both documents. A part without digits must stand there as it is; in
 a part with digits, which the documents write with letters for the numbers, each run
-of Chinese must.
+of Chinese must. A session that writes no line to explain fails, as the test would
+then look for nothing.
 
     messages_explained.py --program PATH README.md MANUAL.1.in"""
 
@@ -64,16 +65,20 @@ def main():
     parser.add_argument("manual")
     args = parser.parse_args()
     parts = []
+    failed = False
     for options in RUNS:
         run = subprocess.run([args.program, "--encoding=utf-8", *options], input=SESSION,
                              capture_output=True, check=True)
-        parts += [p for p in parts_of(run.stdout.decode("utf-8")) if p not in parts]
+        written = parts_of(run.stdout.decode("utf-8"))
+        if not written:  # nothing to look for: the test would pass whatever the documents say
+            print(f"FAIL: the session with {' '.join(options)} wrote no line to explain")
+            failed = True
+        parts += [p for p in written if p not in parts]
     with open(args.readme, encoding="utf-8") as f:
         # A bar in a table's cell is written "\\|".
         readme = section(f.read(), r"## The menu in English", r"## ").replace("\\|", "|")
     with open(args.manual, encoding="utf-8") as f:
         manual = section(f.read(), r"\.SH MESSAGES", r"\.SH ")
-    failed = False
     for name, document in (("README.md", readme), ("the manual page", manual)):
         gaps = missing(parts, document)
         for gap in gaps:

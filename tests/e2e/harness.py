@@ -67,7 +67,7 @@ WINE_ATTEMPTS = wine_words.ATTEMPTS
 WINE_FAILURES_LOG = "SQQUEUE_WINE_FAILURES"
 
 _emulated = False  # set by arguments(): the program runs under an emulator
-_runs = []  # what each run since the last report ended with, for a failure's report
+_runs = []  # how the last runs since the last report ended, for a failure's report
 _started = time.monotonic()
 
 
@@ -250,6 +250,7 @@ def finish(process, seconds, input=None, name=None, emulated=None):
                               f"{process.returncode}, Wine wrote: {said}")
         err, wine = wine_words.set_apart(err)
     _runs.append((described(process, name), process.returncode, err, wine))
+    del _runs[:-REPORTED_RUNS]  # only the last are ever shown
     return process.returncode, out, err
 
 
@@ -257,7 +258,7 @@ def runs_seen():
     """The last runs since the last report, each its arguments, its exit status, its
     standard error and Wine's own lines: whose the failure was, for its report."""
     shown = []
-    for what, status, err, wine in _runs[-REPORTED_RUNS:]:
+    for what, status, err, wine in _runs:
         line = f"run {what}: exit status {status}"
         if err is not None:
             line += f", standard error {err[:REPORTED_BYTES]!r}"

@@ -4,10 +4,10 @@
 
 // ---- the buffer ---------------------------------------------------------------------
 
-static void nothingBeforeWaiting() {}
-
+// All zeros, so that the 64 KiB buffer takes no room in the executable: descriptor 0,
+// nothing read, bytes[0] the NUL, and no hook until the start gives one.
 InputStream& standardInput() {
-  static InputStream in{0, 0, 0, false, 0, false, {}, &nothingBeforeWaiting, {}};
+  static InputStream in{};
   return in;
 }
 
@@ -19,7 +19,7 @@ static void setEnd(InputStream& in, std::size_t end) {
 
 // Reads at most room bytes to to, after the hook, as the read may wait.
 static long readMore(InputStream& in, char* to, std::size_t room) {
-  in.beforeWaiting();
+  if (in.beforeWaiting != nullptr) in.beforeWaiting();
   return readInput(in.fd, to, room, in.error);
 }
 
@@ -59,6 +59,20 @@ bool refill(InputStream& in) {
   setEnd(in, static_cast<std::size_t>(count));
   if (in.endsAtCtrlZ) endAtCtrlZ(in);
   return in.end > 0;
+}
+
+// ---- lines --------------------------------------------------------------------------
+
+void discardLine(InputStream& in) {
+  while (in.next < in.end || refill(in)) {
+    // Only the bytes read so far are looked at, from the next unread one.
+    for (; in.next < in.end; ++in.next) {
+      if (in.bytes[in.next] == '\n' || in.bytes[in.next] == '\r') {
+        ++in.next;
+        return;
+      }
+    }
+  }
 }
 
 // ---- the start of the input ---------------------------------------------------------

@@ -1,12 +1,15 @@
 // Standard input's stream: the bytes read ahead into a buffer of the program's own,
 // refilled when it is empty, and what the start of the input settles for the whole
 // session: the descriptor's mode, the byte-order mark, UTF-16 after a UTF-16 mark, and
-// the end at a Ctrl+Z where text mode had it. The number reader (number_reader.h)
-// reads from it; the stream knows nothing of numbers and writes nothing.
+// the end at a Ctrl+Z where text mode had it; and the one thing done to the bytes
+// whatever they mean, dropping the rest of a line. The number reader
+// (number_reader.h) reads from it; the stream knows nothing of numbers and writes
+// nothing.
 //
 // Memory stays bounded whatever the input. Before each read, which may wait, the
-// stream calls the hook its start was given, so that the caller can send out what the
-// person at the other end has yet to see; while bytes are at hand it calls nothing.
+// stream calls the hook its start was given, if any, so that the caller can send out
+// what the person at the other end has yet to see; while bytes are at hand it calls
+// nothing.
 // Once the input has ended, or failed, it is never read again.
 #ifndef SQQUEUE_INPUT_STREAM_H
 #define SQQUEUE_INPUT_STREAM_H
@@ -36,7 +39,7 @@ struct InputStream {
   int error;                                       // the error number of a failed read; 0 if none
   bool endsAtCtrlZ;                                // a Ctrl+Z ends the input, as text mode has it
   Utf16Decoder utf16{};                            // UTF-16 input after its mark; else bytes
-  BeforeWaiting beforeWaiting;                     // called before each read
+  BeforeWaiting beforeWaiting;                     // called before each read, if any
   char bytes[InputBufferBytes + InputSlackBytes];  // bytes read ahead from fd, then the NUL
 };
 
@@ -56,6 +59,10 @@ void startInput(InputStream& in, BeforeWaiting beforeWaiting);
 // Refills the buffer once every byte in it is taken (next == end); returns false, for
 // good, once the input has ended.
 bool refill(InputStream& in);
+
+// Discards the input through the next line feed or carriage return, whichever comes
+// first, or to the end of input. Of a CR LF the LF stays, and reads as white space.
+void discardLine(InputStream& in);
 
 namespace input_stream_detail {
 

@@ -76,17 +76,3 @@ Read number_reader_detail::readGeneral(InputStream& in, NumberText& text) {
   if (in.next < in.end && isSpace(in.bytes[in.next])) ++in.next;
   return {ReadResult::Number, valueOf(negative, digits.value)};
 }
-
-// ---- lines --------------------------------------------------------------------------
-
-void discardLine(InputStream& in) {
-  while (in.next < in.end || refill(in)) {
-    // Only the bytes read so far are looked at, from the next unread one.
-    for (; in.next < in.end; ++in.next) {
-      if (in.bytes[in.next] == '\n' || in.bytes[in.next] == '\r') {
-        ++in.next;
-        return;
-      }
-    }
-  }
-}

@@ -4,10 +4,11 @@
 // continue the number. That character stays for the next read, unless it is white
 // space, which a number takes with it: the next read would skip it anyway.
 //
-// Two paths read a number. The common one, inline, takes what nearly every number is,
-// whole in the buffer; it gives up on anything else without taking a byte, and the
-// general one, out of line, reads that from the same place, across refills, byte by
-// byte: it alone spells every rule above.
+// Three paths read a number. A choice of one digit and its blank, as nearly every
+// choice is, is taken by a test of its own (readNumber). The common path, inline,
+// takes what nearly every other number is, whole in the buffer; it gives up on
+// anything else without taking a byte, and the general one, out of line, reads that
+// from the same place, across refills, byte by byte: it alone spells every rule above.
 #ifndef SQQUEUE_NUMBER_READER_H
 #define SQQUEUE_NUMBER_READER_H
 
@@ -189,9 +190,5 @@ inline ReadResult readNumber(InputStream& in, std::int32_t& value) {
   NumberText unused;  // written before it is read, and not read here
   return readNumberText(in, value, unused);
 }
-
-// Discards the input through the next line feed or carriage return, whichever comes
-// first, or to the end of input. Of a CR LF the LF stays, and reads as white space.
-void discardLine(InputStream& in);
 
 #endif  // SQQUEUE_NUMBER_READER_H

@@ -10,14 +10,9 @@
 #include <system_error>
 
 #include "ascii.h"
+#include "platform.h"
 #include "sq_queue.h"
 #include "texts.h"
-
-#ifdef _WIN32
-constexpr bool SlashQuestionAsksForHelp = true;
-#else
-constexpr bool SlashQuestionAsksForHelp = false;
-#endif
 
 // Reads an encoding's name (gbk, utf-8 or utf8, in any case); false if unknown.
 static bool parseEncoding(std::string_view name, Encoding& encoding) {

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
-// SSE2's own moves where the processor has them: every x86-64 one. ARM64EC, which
-// defines _M_X64 too, only emulates them.
-#if (defined(__SSE2__) || defined(_M_X64)) && !defined(_M_ARM64EC)
-#define SQQUEUE_SSE2_MOVES 1
+
+#include "platform.h"
+#ifdef SQQUEUE_SSE2_MOVES
 #include <emmintrin.h>
 #endif
 

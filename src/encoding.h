@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform.h"
+
 enum class Encoding : unsigned char {
   Gbk,    // GBK bytes, as over every pipe and file
   Utf8,   // UTF-8 bytes, for UTF-8 terminals
@@ -11,14 +13,8 @@ enum class Encoding : unsigned char {
 };
 constexpr std::size_t EncodingCount = 3;
 
-// Whether a line ends with CR LF, as on Windows consoles, pipes and files, rather than
-// with LF alone. Every text holds the platform's line ends from the compiler on: made
+// Every text holds the platform's line ends (LineEndIsCrLf) from the compiler on: made
 // as each text is written, they cost a pass some seven times its instructions
 // (bench/README.md).
-#ifdef _WIN32
-inline constexpr bool LineEndIsCrLf = true;
-#else
-inline constexpr bool LineEndIsCrLf = false;
-#endif
 
 #endif  // SQQUEUE_ENCODING_H

@@ -1,9 +1,11 @@
-// What each platform's file (stream_io_posix.cpp, stream_io_win.cpp) gives the shared
-// code above it, besides what reader_locale.h and stream_io.h (reasonOf) declare for
-// the whole program: standard input's reads and mode for the input
-// stream (input_stream.cpp), and the writes of standard output and standard error for
-// stream_io.cpp. The platform files make the calls and report; the shared code decides
-// what to do about a failure, and about a mode.
+// A platform brings three things: its calls under the input and output layer
+// (stream_io_posix.cpp, stream_io_win.cpp), declared here; its entry point
+// (main_posix.cpp, main_win.cpp); and its compile-time answers (platform.h). The calls
+// are standard input's reads and mode, for the input stream (input_stream.cpp), and the
+// writes of standard output and standard error, for stream_io.cpp, besides what
+// reader_locale.h and stream_io.h (reasonOf) declare for the whole program. The
+// platform's files make the calls and report; the shared code decides what to do
+// about a failure, and about a mode.
 #ifndef SQQUEUE_STREAM_IO_PLATFORM_H
 #define SQQUEUE_STREAM_IO_PLATFORM_H
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "encode_text.h"
+#include "platform.h"
 
 #ifndef SQQUEUE_VERSION
 #define SQQUEUE_VERSION "0.0.0"
@@ -162,15 +163,14 @@ constexpr RefusalWords ChineseRefusalWords{
 };
 
 // Where the help sends its reader: the manual page, also from the source folder before
-// the program is installed, or on Windows, where there is none, the README.txt beside
-// the program.
-#ifdef _WIN32
-#define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.txt。\n"
-#define SQQUEUE_ENGLISH_HELP_READ_MORE u8"More in README.txt beside the program.\n"
-#else
+// the program is installed, or where there is none, the README.txt beside the program.
+#if SQQUEUE_MANUAL_PAGES
 #define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue；安装前：man -l build/docs/zh_CN/sqqueue.1\n"
 #define SQQUEUE_ENGLISH_HELP_READ_MORE \
   u8"More: man sqqueue; before installing, man -l build/docs/en/sqqueue.1\n"
+#else
+#define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.txt。\n"
+#define SQQUEUE_ENGLISH_HELP_READ_MORE u8"More in README.txt beside the program.\n"
 #endif
 
 // The help: at most 22 lines, so that it fits a 24-row terminal with its command line.

@@ -1,0 +1,38 @@
+#include "program.h"
+
+#include "command_line.h"
+#include "menu.h"
+#include "reader_locale.h"
+#include "sq_queue.h"
+#include "stream_io.h"
+#include "texts.h"
+
+int runProgram(int argc, const char* const argv[]) {
+  const bool chinese = readerReadsChinese();
+  const CommandLine line =
+      parseCommandLine(argc, argv, chinese ? Language::Chinese : Language::English);
+  if (line.encodingGiven) setErrorEncoding(line.encoding);  // a refusal's line included
+  if (line.action == Action::Refuse) {
+    writeErrorLine(line.refusal.opening, line.refusal.argument, line.refusal.closing);
+    return 2;
+  }
+  const bool forPeople = line.action != Action::RunMenu;  // the help and the version
+  setOutputEncoding(
+      encodingOfStandardOutput(forPeople, line.encodingGiven ? &line.encoding : nullptr));
+  setRingSize(line.slots);  // a size the command line took, which always fits
+
+  int status = 0;
+  switch (line.action) {
+    case Action::ShowHelp:
+      if (chinese) {
+        writeText<HelpText>();
+      } else {
+        writeText<EnglishHelpText>();
+      }
+      break;
+    case Action::ShowVersion: writeText<VersionText>(); break;
+    default: status = runMenu(line.showRing); break;
+  }
+  flushOutput();
+  return status;
+}

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "encoding.h"
+#include "output_encoding.h"
 
 enum class Action {
   RunMenu,      // the menu loop on standard input
@@ -28,7 +28,7 @@ struct Refusal {
   char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", "'; did you mean ...", ...
 };
 
-// The language of the help and the refusals: the reader's, Chinese or else English.
+// The language of the help and the refusals: the user's, Chinese or else English.
 enum class Language { English, Chinese };
 
 struct CommandLine {

@@ -11,14 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "encoding.h"
 #include "gbk_table.h"
+#include "output_encoding.h"
 
 // One text in every encoding. N is the size of the UTF-8 literal, its NUL included;
 // no form takes more than twice as many bytes (UTF-16 does at most that, with ASCII),
 // or four times where every line end takes a CR too.
 template <std::size_t N>
-struct Text {
+struct EncodedText {
   char bytes[EncodingCount][(LineEndIsCrLf ? 4 : 2) * N];  // each form, by Encoding; no NUL
   std::size_t size[EncodingCount];                         // bytes of each form
 };
@@ -91,13 +91,13 @@ constexpr std::uint16_t gbkCode(char32_t c) {
 
 // Appends one byte to a form.
 template <std::size_t N>
-constexpr void put(Text<N>& text, Encoding encoding, unsigned byte) {
+constexpr void put(EncodedText<N>& text, Encoding encoding, unsigned byte) {
   const auto form = static_cast<std::size_t>(encoding);
   text.bytes[form][text.size[form]++] = static_cast<char>(byte);
 }
 
 template <std::size_t N>
-constexpr void putCharacter(Text<N>& text, char32_t c) {
+constexpr void putCharacter(EncodedText<N>& text, char32_t c) {
   if (c < 0x80) {
     put(text, Encoding::Gbk, c);
   } else {
@@ -115,9 +115,9 @@ constexpr void putCharacter(Text<N>& text, char32_t c) {
 // The text of the UTF-8 literal in every encoding; a u8 literal is of char in C++17
 // and of char8_t in C++20.
 template <typename Char, std::size_t N>
-constexpr Text<N> encodeText(const Char (&utf8)[N]) {
+constexpr EncodedText<N> encodeText(const Char (&utf8)[N]) {
   namespace detail = encode_text_detail;
-  Text<N> text{};
+  EncodedText<N> text{};
   for (std::size_t i = 0; i + 1 < N;) {
     const detail::CodePoint c = detail::decodeUtf8(utf8, i, N - 1);
     if (LineEndIsCrLf && c.value == U'\n') {
@@ -136,8 +136,9 @@ constexpr Text<N> encodeText(const Char (&utf8)[N]) {
 namespace encode_text_detail {
 
 template <std::size_t N, std::size_t M>
-constexpr Text<N + M - 1> joinTwo(const Text<N>& first, const Text<M>& second) {
-  Text<N + M - 1> text{};
+constexpr EncodedText<N + M - 1> joinTwo(const EncodedText<N>& first,
+                                         const EncodedText<M>& second) {
+  EncodedText<N + M - 1> text{};
   for (std::size_t form = 0; form < EncodingCount; ++form) {
     std::size_t& size = text.size[form];
     for (std::size_t i = 0; i < first.size[form]; ++i)
@@ -153,7 +154,8 @@ constexpr Text<N + M - 1> joinTwo(const Text<N>& first, const Text<M>& second) {
 // The texts one after another, in every encoding: what is always written together
 // goes out as one text, made at compile time.
 template <std::size_t N, std::size_t M, typename... Rest>
-constexpr auto joinTexts(const Text<N>& first, const Text<M>& second, const Rest&... rest) {
+constexpr auto joinTexts(const EncodedText<N>& first, const EncodedText<M>& second,
+                         const Rest&... rest) {
   if constexpr (sizeof...(rest) == 0) {
     return encode_text_detail::joinTwo(first, second);
   } else {

@@ -41,7 +41,7 @@ char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]);
 // one run.
 
 // The bytes the elements take at most where they are copied: 99 of the widest texts.
-constexpr std::size_t ListedElementsSpace = (MaxSize - 1) * ElementTextMost;
+constexpr std::size_t ListedElementsSpace = (MaxSize - 1) * ListedElementMost;
 
 // Copies the elements' part of the queue to out, which holds ListedElementsSpace bytes,
 // and returns the end of the part: the run of texts in one copy, its last ", " made

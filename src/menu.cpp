@@ -28,13 +28,13 @@ static int endOfInput() {
 // loop that reads each text's encoding and size at run time costs a pass 155
 // instructions instead of 115 (bench/README.md).
 
-// Reads the element to insert from in into e, and its digits into text, after the
+// Reads the element to insert from in into e, and its digits into typed, after the
 // prompt that is already written, prompting again after input that is not a 32-bit
 // number. Returns 1 once e holds a value, 0 at the end of input.
 template <Encoding E>
-static int readElement(InputStream& in, datatype& e, NumberText& text) {
+static int readElement(InputStream& in, datatype& e, NumberDigits& typed) {
   for (;;) {
-    switch (readNumberText(in, e, text)) {
+    switch (readNumberDigits(in, e, typed)) {
       case ReadResult::Number: return 1;
       case ReadResult::EndOfInput: return 0;
       case ReadResult::NotNumber:
@@ -91,16 +91,17 @@ template <Encoding E>
 static int insertChoice(InputStream& in, SqQueue& queue, QueueTexts& texts, datatype& e,
                         bool withRing) {
   writeText<E, InsertPromptAfterChoice>();
-  NumberText text;  // set by every read that gives a number
-  if (readElement<E>(in, e, text) == 0) return 0;
-  const int done = text.digits != nullptr ? enQueueDigits(queue, texts, e, text.digits, text.count)
-                                          : enQueueWithText(queue, texts, e);
+  NumberDigits typed;  // set by every read that gives a number
+  if (readElement<E>(in, e, typed) == 0) return 0;
+  const int done = typed.digits != nullptr
+                       ? enQueueDigits(queue, texts, e, typed.digits, typed.count)
+                       : enQueueWithText(queue, texts, e);
   writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, withRing);
   return 1;
 }
 
-// Choice 3: the listing, copied from the kept texts: the same bytes as selQueue's.
-// With the ring view, the view follows the listing's line.
+// Choice 3: the listing, copied from the kept texts: the same bytes as a listing formatted from the
+// record. With the ring view, the view follows the listing's line.
 template <Encoding E>
 static void listChoice(const SqQueue& queue, const QueueTexts& texts, bool withRing) {
   writeText<E, ListingAfterChoice>();

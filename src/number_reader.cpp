@@ -56,8 +56,8 @@ static Digits takeDigits(InputStream& in, std::uint64_t limit) {
 
 // The rules in their order: white space, a sign, the digits, the range, and the white
 // space after the number. A lone sign stays taken.
-Read number_reader_detail::readGeneral(InputStream& in, NumberText& text) {
-  text.digits = nullptr;
+Read number_reader_detail::readGeneral(InputStream& in, NumberDigits& typed) {
+  typed.digits = nullptr;
   int c = skipSpace(in);
   if (c < 0) return {ReadResult::EndOfInput, 0};
   const bool negative = c == '-';
@@ -71,7 +71,7 @@ Read number_reader_detail::readGeneral(InputStream& in, NumberText& text) {
   if (digits.value > limit) return {ReadResult::OutOfRange, 0};
   if (digits.whole) {  // of a zero, the last of its zeros: "0" as it is written
     const std::size_t count = digits.count > 0 ? digits.count : 1;
-    text = NumberText{in.bytes + in.next - count, count};
+    typed = NumberDigits{in.bytes + in.next - count, count};
   }
   if (in.next < in.end && isSpace(in.bytes[in.next])) ++in.next;
   return {ReadResult::Number, valueOf(negative, digits.value)};

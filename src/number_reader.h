@@ -28,7 +28,7 @@ enum class ReadResult {
 // The digits of a number that stood whole in the buffer: its significant digits, after
 // its sign and leading zeros, or one "0" for a zero, count of them, valid until the
 // next read. digits is nullptr for a number whose digits a refill parted.
-struct NumberText {
+struct NumberDigits {
   const char* digits;
   std::size_t count;  // 1 to 10
 };
@@ -66,8 +66,8 @@ struct Read {
 
 // The general path: every number, from the next unread byte, across as many refills
 // as its white space and digits take; and for a number whose digits stood whole in the
-// buffer, their text. Out of line, as few numbers take it.
-Read readGeneral(InputStream& in, NumberText& text);
+// buffer, where they stand, in typed. Out of line, as few numbers take it.
+Read readGeneral(InputStream& in, NumberDigits& typed);
 
 // The largest magnitude of each sign: 2147483648 below zero, 2147483647 above.
 constexpr std::uint64_t limitOf(bool negative) {
@@ -139,7 +139,7 @@ constexpr std::uint64_t digitValue(char digit) {
 // with LF, as the number before took its blank, but is the LF of every CR LF. The
 // first eight digits are one step, a ninth and a tenth one each, and the range is one
 // comparison. Anything else goes to readGeneral, which starts again where this did.
-inline Read readCommon(InputStream& in, NumberText& text) {
+inline Read readCommon(InputStream& in, NumberDigits& typed) {
   const char* p = in.bytes + in.next;
   // White space lies at or below the blank, and a sign or a digit above it: one test
   // passes the common number by, before the table is read.
@@ -148,15 +148,15 @@ inline Read readCommon(InputStream& in, NumberText& text) {
   }
   const bool negative = *p == '-';
   const char* const significant = p + (negative ? 1 : 0);
-  if (*significant < '1' || *significant > '9') return readGeneral(in, text);
+  if (*significant < '1' || *significant > '9') return readGeneral(in, typed);
   std::uint64_t magnitude = 0;
   p = takeEightDigits(significant, magnitude);
   if (p - significant == 8 && isDigit(*p)) {  // a ninth digit, and perhaps a tenth
     magnitude = magnitude * 10 + digitValue(*p++);
     if (isDigit(*p)) magnitude = magnitude * 10 + digitValue(*p++);
   }
-  if (!isSpace(*p) || magnitude > limitOf(negative)) return readGeneral(in, text);
-  text = NumberText{significant, static_cast<std::size_t>(p - significant)};
+  if (!isSpace(*p) || magnitude > limitOf(negative)) return readGeneral(in, typed);
+  typed = NumberDigits{significant, static_cast<std::size_t>(p - significant)};
   in.next = static_cast<std::size_t>(p + 1 - in.bytes);  // the blank taken too
   return {ReadResult::Number, valueOf(negative, magnitude)};
 }
@@ -164,17 +164,17 @@ inline Read readCommon(InputStream& in, NumberText& text) {
 }  // namespace number_reader_detail
 
 // Reads one number into value, and for a number that stood whole in the buffer, its
-// digits into text. Returns ReadResult::Number and sets value, or returns another
+// digits into typed. Returns ReadResult::Number and sets value, or returns another
 // result and leaves value unchanged. On Number, the byte that ended the digits is taken
 // as well when it is white space; on NotNumber a sign is taken, the character that
 // stopped the read is not; on OutOfRange the digits are taken.
-inline ReadResult readNumberText(InputStream& in, std::int32_t& value, NumberText& text) {
-  const number_reader_detail::Read read = number_reader_detail::readCommon(in, text);
+inline ReadResult readNumberDigits(InputStream& in, std::int32_t& value, NumberDigits& typed) {
+  const number_reader_detail::Read read = number_reader_detail::readCommon(in, typed);
   if (read.result == ReadResult::Number) value = read.value;
   return read.result;
 }
 
-// readNumberText, for a number whose digits are not wanted: a choice. Nearly every
+// readNumberDigits, for a number whose digits are not wanted: a choice. Nearly every
 // choice is one digit and the white space after it, as the number before it took its
 // blank, and this test reads that inline. Without it a pass of the benchmark session
 // costs 168 instructions instead of 115 (bench/README.md). p[1] is read only when p[0]
@@ -187,8 +187,8 @@ inline ReadResult readNumber(InputStream& in, std::int32_t& value) {
     value = digit - '0';
     return ReadResult::Number;
   }
-  NumberText unused;  // written before it is read, and not read here
-  return readNumberText(in, value, unused);
+  NumberDigits unused;  // written before it is read, and not read here
+  return readNumberDigits(in, value, unused);
 }
 
 #endif  // SQQUEUE_NUMBER_READER_H

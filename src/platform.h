@@ -1,5 +1,5 @@
 // What the platforms differ in at compile time, each platform's answers in one block:
-// the line end, the help's extra spelling, where the help sends its reader, and the
+// the line end, the help's extra spelling, where the help sends its user, and the
 // processor's 16-byte moves. Everything else a platform does is in its own files,
 // under stream_io_platform.h; a new platform adds a block here and those files.
 #ifndef SQQUEUE_PLATFORM_H
@@ -15,7 +15,7 @@ inline constexpr bool LineEndIsCrLf = true;
 inline constexpr bool SlashQuestionAsksForHelp = true;
 
 // Whether the program is read about in manual pages, or in the README.txt beside it,
-// as on Windows, which has no manual pages: where the help sends its reader.
+// as on Windows, which has no manual pages: where the help sends its user.
 #define SQQUEUE_MANUAL_PAGES 0
 
 #else

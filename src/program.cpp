@@ -2,13 +2,13 @@
 
 #include "command_line.h"
 #include "menu.h"
-#include "reader_locale.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 #include "texts.h"
+#include "user_locale.h"
 
 int runProgram(int argc, const char* const argv[]) {
-  const bool chinese = readerReadsChinese();
+  const bool chinese = userReadsChinese();
   const CommandLine line =
       parseCommandLine(argc, argv, chinese ? Language::Chinese : Language::English);
   if (line.encodingGiven) setErrorEncoding(line.encoding);  // a refusal's line included

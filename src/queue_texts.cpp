@@ -49,7 +49,7 @@ static constexpr char WideFreeValue[] = "           0";
 // behind Width blanks in a scratch line, and the Width characters that end with the
 // value are copied, each a copy of a fixed size.
 template <std::size_t Width>
-static void putRightAligned(char* to, const ElementText& text) {
+static void putRightAligned(char* to, const ListedElement& text) {
   char line[Width + sizeof text];
   std::memset(line, ' ', Width);
   std::memcpy(line + Width, &text, sizeof text);
@@ -59,7 +59,7 @@ static void putRightAligned(char* to, const ElementText& text) {
 // The narrow cell's element mark and value, held: a value of up to 3 characters
 // right-aligned behind blanks; a wider one as its first character (its sign or its
 // first digit), 'e' and the count of its digits less one.
-static void holdNarrow(NarrowCell& cell, const ElementText& text) {
+static void holdNarrow(NarrowCell& cell, const ListedElement& text) {
   cell.chars[3] = '*';
   if (!isWide(text.length)) {
     putRightAligned<NarrowValueChars>(cell.chars + 4, text);
@@ -94,8 +94,8 @@ void queue_texts_detail::moveRunBack(QueueTexts& texts) {
 }
 
 void queue_texts_detail::keepViewForms(QueueTexts& texts, std::int32_t slot) {
-  static_assert(sizeof(ElementText::chars) - 3 <= RunSlackBytes, "the run's room holds the copy");
-  ElementText text;  // from the shortest text on, the copy runs into the room past the run
+  static_assert(sizeof(ListedElement::chars) - 3 <= RunSlackBytes, "the run's room holds the copy");
+  ListedElement text;  // from the shortest text on, the copy runs into the room past the run
   text.length = texts.length[slot];
   std::memcpy(text.chars, texts.run + texts.end - text.length, sizeof text.chars);
   holdNarrow(texts.narrowCell[slot], text);

@@ -20,11 +20,11 @@
 #include "sq_queue.h"
 
 // One element's text, 16 bytes, so that it is copied whole in one move of a fixed size.
-struct ElementText {
+struct ListedElement {
   char chars[15];       // the value, then ", "; the bytes after them are not used
   std::uint8_t length;  // chars used, the ", " included: 3 to 13
 };
-static_assert(sizeof(ElementText) == 16, "a slot's text is copied as 16 bytes");
+static_assert(sizeof(ListedElement) == 16, "a slot's text is copied as 16 bytes");
 
 // The characters a value may take and still fit a narrow cell of the ring view: -99 to
 // 999 take at most 3, every other value more. A wide cell holds any value.
@@ -44,7 +44,7 @@ constexpr std::int32_t WideColumns = 5;     // wide cells to a row
 constexpr std::int32_t WideSlotsMost = 55;  // the most slots that may show wide cells
 
 // A slot's narrow cell: 3 characters of value, the value right-aligned when it fits,
-// else its short form, its order of magnitude ("5e3" for 5000 to 5999, "-e4" for
+// else its order of magnitude ("5e3" for 5000 to 5999, "-e4" for
 // -10000 to -99999).
 struct NarrowCell {
   char chars[4 + NarrowValueChars + 1];
@@ -56,15 +56,15 @@ struct WideCell {
 };
 
 // The bytes an element's text takes in the run, its ", " included: 3 to 13.
-constexpr std::size_t ElementTextMost = sizeof("-2147483648, ") - 1;
+constexpr std::size_t ListedElementMost = sizeof("-2147483648, ") - 1;
 
 // The run's room. When an insert would pass its end, the run moves back to the room's
 // start, which the removals have by then left free: at most once in some 500 inserts.
 constexpr std::size_t RunBytes = 8192;
-static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ElementTextMost,
+static_assert(RunBytes >= 4 * static_cast<std::size_t>(MaxSize - 1) * ListedElementMost,
               "a move is rare");
 
-// The bytes of room after the run's end, for the copy of a text's chars (ElementText)
+// The bytes of room after the run's end, for the copy of a text's chars (ListedElement)
 // that begins inside the newest text and runs past it.
 constexpr std::size_t RunSlackBytes = 16;
 
@@ -118,7 +118,7 @@ inline int enQueueDigits(SqQueue& queue, QueueTexts& texts, datatype data, const
                          std::size_t count) {
   const std::int32_t slot = queue.rear;
   if (enQueue(queue, data) == 0) return 0;
-  if (texts.end + ElementTextMost > RunBytes) queue_texts_detail::moveRunBack(texts);
+  if (texts.end + ListedElementMost > RunBytes) queue_texts_detail::moveRunBack(texts);
   char* const text = texts.run + texts.end;
   const std::size_t sign = data < 0 ? 1 : 0;
   text[0] = '-';

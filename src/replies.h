@@ -7,7 +7,6 @@
 
 #include "encode_text.h"
 #include "ring_move.h"
-#include "stream_io.h"
 #include "texts.h"
 
 // The empty line that ends a choice's output, and the next menu.
@@ -17,7 +16,7 @@ namespace replies_detail {
 
 // A text of static storage, then NextMenu.
 template <const auto& Text>
-struct ThenMenu {
+struct WithNextMenu {
   static constexpr auto text = joinTexts(Text, NextMenu);
 };
 
@@ -29,7 +28,7 @@ struct ThenMenu {
 // Move is the arithmetic the ring view shows for it. The type holds nothing: its
 // arguments are read where a reply is written, by deduction.
 template <const auto& Alone, RingMove Move,
-          const auto& ThenMenu = replies_detail::ThenMenu<Alone>::text>
+          const auto& ThenMenu = replies_detail::WithNextMenu<Alone>::text>
 struct Reply {};
 
 namespace replies_detail {

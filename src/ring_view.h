@@ -14,7 +14,7 @@
 //     999): 10 rows for 100 slots;
 //   - wide cells, 11 columns, which hold any value, 5 to a row, when a value does not
 //     fit and the ring has at most WideSlotsMost slots;
-//   - otherwise narrow cells, in which a value that does not fit shows its short form
+//   - otherwise narrow cells, in which a value that does not fit shows its magnitude
 //     (queue_texts.h): "5e3" for 5000 to 5999, "-e4" for -10000 to -99999.
 // The listing (choice 3) gives every value exactly.
 #ifndef SQQUEUE_RING_VIEW_H

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "ascii.h"
-#include "reader_locale.h"
 #include "stream_io_platform.h"
+#include "user_locale.h"
 
 // ---- the buffer of standard output -------------------------------------------------
 

@@ -15,7 +15,7 @@
 
 #include "copies.h"
 #include "encode_text.h"
-#include "encoding.h"
+#include "output_encoding.h"
 
 // ---- standard output ----------------------------------------------------------------
 

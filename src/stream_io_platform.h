@@ -3,7 +3,7 @@
 // (main_posix.cpp, main_win.cpp); and its compile-time answers (platform.h). The calls
 // are standard input's reads and mode, for the input stream (input_stream.cpp), and the
 // writes of standard output and standard error, for stream_io.cpp, besides what
-// reader_locale.h and stream_io.h (reasonOf) declare for the whole program. The
+// user_locale.h and stream_io.h (reasonOf) declare for the whole program. The
 // platform's files make the calls and report; the shared code decides what to do
 // about a failure, and about a mode.
 #ifndef SQQUEUE_STREAM_IO_PLATFORM_H
@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "encoding.h"
+#include "output_encoding.h"
 
 // ---- standard input -----------------------------------------------------------------
 

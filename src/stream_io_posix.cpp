@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "reader_locale.h"
 #include "stream_io.h"
 #include "stream_io_platform.h"
 #include "system_calls.h"
+#include "user_locale.h"
 
 // The system's own calls, until a test puts its own in their place.
 SystemCalls systemCalls{&read, &write, &poll};
@@ -128,7 +128,7 @@ Encoding defaultErrorEncoding() {
   return isatty(STDERR_FILENO) != 0 ? encodingOfLocale() : Encoding::Utf8;
 }
 
-bool readerReadsChinese() {
+bool userReadsChinese() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* const value = std::getenv(name);
     if (value != nullptr && value[0] != '\0') return value[0] == 'z' && value[1] == 'h';

@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "reader_locale.h"
 #include "stream_io.h"
 #include "stream_io_platform.h"
 #include "system_calls.h"
+#include "user_locale.h"
 
 // The system's own calls, until a test puts its own in their place.
 SystemCalls systemCalls{&_read, &WriteFile, &WriteConsoleW};
@@ -141,6 +141,6 @@ Encoding defaultErrorEncoding() {
   return Encoding::Gbk;
 }
 
-bool readerReadsChinese() {
+bool userReadsChinese() {
   return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
 }

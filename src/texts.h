@@ -162,7 +162,7 @@ constexpr RefusalWords ChineseRefusalWords{
     "不接受值",
 };
 
-// Where the help sends its reader: the manual page, also from the source folder before
+// Where the help sends its user: the manual page, also from the source folder before
 // the program is installed, or where there is none, the README.txt beside the program.
 #if SQQUEUE_MANUAL_PAGES
 #define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue；安装前：man -l build/docs/zh_CN/sqqueue.1\n"
@@ -198,7 +198,7 @@ inline constexpr auto HelpText = encodeText(
     u8"退出状态：0 正常结束（选择退出或输入结束），"
     u8"1 读写失败，2 命令行有误。\n" SQQUEUE_HELP_READ_MORE);
 
-// The help for a reader who reads no Chinese: the same, at most 22 lines, with the
+// The help for a user who reads no Chinese: the same, at most 22 lines, with the
 // menu's own words beside their meaning.
 inline constexpr auto EnglishHelpText = encodeText(
     u8"Usage: sqqueue [OPTION]...\n"

@@ -99,8 +99,8 @@ void expectRead(const ReadCase& c, const std::vector<std::string>& pieces, char 
                 bool whole) {
   InputStream& in = fedStream(pieces, filler);
   std::int32_t value = Untouched;
-  NumberText text{nullptr, 0};
-  ASSERT_EQ(readNumberText(in, value, text), c.result);
+  NumberDigits text{nullptr, 0};
+  ASSERT_EQ(readNumberDigits(in, value, text), c.result);
   EXPECT_EQ(value, c.value);
   if (c.result == R::Number && whole && !c.digits.empty()) {
     ASSERT_NE(text.digits, nullptr);
@@ -152,8 +152,8 @@ TEST_F(NumberReader, NoDigitsAreGivenForANumberPartedByARefill) {
     SCOPED_TRACE(nameOf(pieces));
     InputStream& in = fedStream(pieces);
     std::int32_t value = 0;
-    NumberText text{in.bytes, 1};
-    ASSERT_EQ(readNumberText(in, value, text), R::Number);
+    NumberDigits text{in.bytes, 1};
+    ASSERT_EQ(readNumberDigits(in, value, text), R::Number);
     EXPECT_EQ(text.digits, nullptr);
   }
 }

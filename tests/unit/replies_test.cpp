@@ -13,7 +13,7 @@ namespace {
 
 // The text's bytes in the encoding.
 template <std::size_t N>
-std::string inEncoding(const Text<N>& text, std::size_t encoding) {
+std::string inEncoding(const EncodedText<N>& text, std::size_t encoding) {
   return std::string(text.bytes[encoding], text.size[encoding]);
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "columns.h"
-#include "encoding.h"
+#include "output_encoding.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"

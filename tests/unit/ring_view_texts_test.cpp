@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "encoding.h"
 #include "gbk_table.h"
+#include "output_encoding.h"
 #include "queue_texts.h"
 #include "reference_ring_view.h"
 #include "ring_size_for_test.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "reader_locale.h"
 #include "stream_io.h"
+#include "user_locale.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "texts.h"
 
 template <std::size_t N>
-static void print(const char* name, const Text<N>& text) {
+static void print(const char* name, const EncodedText<N>& text) {
   std::printf("%s", name);
   for (std::size_t form = 0; form < EncodingCount; ++form) {
     std::printf(" ");

@@ -13,14 +13,14 @@ namespace {
 
 // A form's bytes as the program writes them, line ends the platform's.
 template <std::size_t N>
-std::string written(const Text<N>& text, Encoding encoding) {
+std::string written(const EncodedText<N>& text, Encoding encoding) {
   const auto index = static_cast<std::size_t>(encoding);
   return std::string(text.bytes[index], text.size[index]);
 }
 
 // A form as the source gives it, each line end a "\n" (of UTF-16, a unit).
 template <std::size_t N>
-std::string form(const Text<N>& text, Encoding encoding) {
+std::string form(const EncodedText<N>& text, Encoding encoding) {
   std::string bytes = written(text, encoding);
   if (!LineEndIsCrLf) return bytes;
   const std::string cr = encoding == Encoding::Utf16 ? std::string("\r\0", 2) : "\r";
@@ -32,7 +32,7 @@ std::string form(const Text<N>& text, Encoding encoding) {
 }
 
 template <std::size_t N>
-std::size_t gbkBytes(const Text<N>& text) {
+std::size_t gbkBytes(const EncodedText<N>& text) {
   return form(text, Encoding::Gbk).size();
 }
 

@@ -1,11 +1,11 @@
-// What the reader's platform, locale and terminal ask of the output: the encoding of
+// What the user's platform, locale and terminal ask of the output: the encoding of
 // standard output and of standard error's lines, and the language of the help and
 // the refusals. The platform's file (stream_io_posix.cpp, stream_io_win.cpp) answers;
-// main decides with the command line.
-#ifndef SQQUEUE_READER_LOCALE_H
-#define SQQUEUE_READER_LOCALE_H
+// the program decides with the command line (program.cpp).
+#ifndef SQQUEUE_USER_LOCALE_H
+#define SQQUEUE_USER_LOCALE_H
 
-#include "encoding.h"
+#include "output_encoding.h"
 
 // The encoding of standard output. A Windows console always gets UTF-16, the
 // characters themselves. Otherwise named, the encoding the command line names, if
@@ -25,9 +25,9 @@ bool isGbFamily(const char* codeset);
 // characters themselves.
 Encoding defaultErrorEncoding();
 
-// Whether the reader's language is Chinese: on Unix the first of LC_ALL, LC_MESSAGES
+// Whether the user's language is Chinese: on Unix the first of LC_ALL, LC_MESSAGES
 // and LANG that is set and not empty names a zh locale, as GNU programs read them; on
 // Windows the user's language of the interface is Chinese.
-bool readerReadsChinese();
+bool userReadsChinese();
 
-#endif  // SQQUEUE_READER_LOCALE_H
+#endif  // SQQUEUE_USER_LOCALE_H

@@ -1,6 +1,6 @@
 // The encodings the program writes its texts in.
-#ifndef SQQUEUE_ENCODING_H
-#define SQQUEUE_ENCODING_H
+#ifndef SQQUEUE_OUTPUT_ENCODING_H
+#define SQQUEUE_OUTPUT_ENCODING_H
 
 #include <cstddef>
 
@@ -17,4 +17,4 @@ constexpr std::size_t EncodingCount = 3;
 // as each text is written, they cost a pass some seven times its instructions
 // (bench/README.md).
 
-#endif  // SQQUEUE_ENCODING_H
+#endif  // SQQUEUE_OUTPUT_ENCODING_H

@@ -1,5 +1,6 @@
-// The queue listing: its exact bytes for the shapes of queue that matter, and that it
-// reads only the occupied slots.
+// The listing as the record alone defines it (reference_listing.h), which the program's
+// must equal: its exact bytes for the shapes of queue that matter, and that it reads
+// only the occupied slots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "listing.h"
+#include "reference_listing.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 

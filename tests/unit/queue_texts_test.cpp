@@ -12,6 +12,7 @@
 #include "element_digits.h"
 #include "listing.h"
 #include "queue_texts.h"
+#include "reference_listing.h"
 #include "ring_size_for_test.h"
 #include "sq_queue.h"
 #include "stream_io.h"

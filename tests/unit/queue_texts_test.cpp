@@ -20,12 +20,6 @@
 
 namespace {
 
-// The listing of the record alone, in the ring of ringSize() slots.
-std::string recordListing(const SqQueue& queue) {
-  char text[ListingCapacity];
-  return std::string(formatListing(queue, text), text + ListingCapacity);
-}
-
 std::string keptListing(const QueueTexts& texts) {
   char elements[ListedElementsSpace];
   const char* const end = copyListedElements(texts, elements);

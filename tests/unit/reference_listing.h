@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "decimal.h"
 #include "sq_queue.h"
@@ -39,6 +40,13 @@ inline char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
     *--begin = ' ';
     *--begin = ',';
   }
+}
+
+// The listing line's ASCII part, as formatListing writes it, in the ring of ringSize()
+// slots.
+inline std::string recordListing(const SqQueue& queue) {
+  char text[ListingCapacity];
+  return std::string(formatListing(queue, text), text + ListingCapacity);
 }
 
 // Writes the listing's line to standard output: ListingOpening, then the elements

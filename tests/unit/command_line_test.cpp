@@ -35,6 +35,13 @@ struct LineCase {
   std::string refusal;  // what is wrong and the argument at fault, when refused
 };
 
+// The refusal of argument, "--encoding=" and a name that is none of the encodings: the
+// words name what follows the "=".
+LineCase unknownEncoding(const char* argument) {
+  const std::string name = argument + sizeof "--encoding=" - 1;
+  return {{argument}, Action::Refuse, false, Encoding::Gbk, false, "unknown encoding '" + name};
+}
+
 TEST(CommandLine, TellsWhatTheProgramDoes) {
   using A = Action;
   constexpr Encoding gbk = Encoding::Gbk;
@@ -52,17 +59,17 @@ TEST(CommandLine, TellsWhatTheProgramDoes) {
       {{"--encoding=utf-8", "--encoding=gbk"}, A::RunMenu, true, gbk, false, ""},
       {{"--show-ring"}, A::RunMenu, false, gbk, true, ""},
       {{"--show-ring", "--encoding=utf-8"}, A::RunMenu, true, utf8, true, ""},
-      {{"--encoding=latin1"}, A::Refuse, false, gbk, false, "unknown encoding 'latin1"},
+      unknownEncoding("--encoding=latin1"),
       // Wrong names of each real name's length, a letter off at each end.
-      {{"--encoding=gzz"}, A::Refuse, false, gbk, false, "unknown encoding 'gzz"},
-      {{"--encoding=gbj"}, A::Refuse, false, gbk, false, "unknown encoding 'gbj"},
-      {{"--encoding=hbk"}, A::Refuse, false, gbk, false, "unknown encoding 'hbk"},
-      {{"--encoding=utf9"}, A::Refuse, false, gbk, false, "unknown encoding 'utf9"},
-      {{"--encoding=vtf8"}, A::Refuse, false, gbk, false, "unknown encoding 'vtf8"},
-      {{"--encoding=utf-9"}, A::Refuse, false, gbk, false, "unknown encoding 'utf-9"},
-      {{"--encoding=utf_8"}, A::Refuse, false, gbk, false, "unknown encoding 'utf_8"},
-      {{"--encoding=xtf-8"}, A::Refuse, false, gbk, false, "unknown encoding 'xtf-8"},
-      {{"--encoding="}, A::Refuse, false, gbk, false, "unknown encoding '"},
+      unknownEncoding("--encoding=gzz"),
+      unknownEncoding("--encoding=gbj"),
+      unknownEncoding("--encoding=hbk"),
+      unknownEncoding("--encoding=utf9"),
+      unknownEncoding("--encoding=vtf8"),
+      unknownEncoding("--encoding=utf-9"),
+      unknownEncoding("--encoding=utf_8"),
+      unknownEncoding("--encoding=xtf-8"),
+      unknownEncoding("--encoding="),
       {{"--encoding"}, A::Refuse, false, gbk, false, "missing value for '--encoding"},
       {{"--bogus"}, A::Refuse, false, gbk, false, "unknown option '--bogus"},
       {{"-x"}, A::Refuse, false, gbk, false, "unknown option '-x"},

@@ -81,16 +81,12 @@ struct Fed : testing::Test {
 // holds the bytes of reads before.
 inline InputStream& fedStream(const std::vector<std::string>& pieces, char filler = '7',
                               bool textMode = false, int failure = 0) {
-  static InputStream in;  // 64 KiB: not on the stack
+  static InputStream in;                 // 64 KiB: not on the stack
+  static const InputStream unstarted{};  // a stream as it starts: zeroed
   feed = Feed{pieces, 0, 0, failure, {}};
-  std::memset(in.bytes, filler, sizeof in.bytes);
+  in = unstarted;
   in.fd = -1;  // no descriptor: the reads are the feed's
-  in.next = 0;
-  in.end = 0;
-  in.ended = false;
-  in.error = 0;
-  in.endsAtCtrlZ = false;
-  in.utf16 = Utf16Decoder{};
+  std::memset(in.bytes, filler, sizeof in.bytes);
   in.bytes[0] = '\0';
   input_stream_detail::startWithMode(in, noteWait, textMode);
   return in;

@@ -1,5 +1,6 @@
-// The queue listing: its exact bytes for the shapes of queue that matter, and that it
-// reads only the occupied slots.
+// The listing as the record alone defines it (reference_listing.h), which the program's
+// must equal: its exact bytes for the shapes of queue that matter, and that it reads
+// only the occupied slots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "listing.h"
+#include "reference_listing.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 
 namespace {
-
-std::string listingOf(const SqQueue& queue) {
-  char text[ListingCapacity];
-  return std::string(formatListing(queue, text), text + ListingCapacity);
-}
 
 // A queue whose every slot first holds a value that no case inserts, built by the
 // given number of inserts (1, 2, 3, ...), removals, then inserts of the listed values.
@@ -51,7 +47,7 @@ TEST(Listing, WritesTheElementsOldestFirst) {
       {"wrapped", queueOf(99, 97, {500, 600}), "98, 99, 500, 600 ]\n"},
   };
   for (const ListingCase& c : cases) {
-    EXPECT_EQ(listingOf(c.queue), c.expected) << c.name;
+    EXPECT_EQ(recordListing(c.queue), c.expected) << c.name;
   }
 }
 
@@ -63,11 +59,11 @@ TEST(Listing, FullQueueListsNinetyNineValues) {
     values.push_back((k % 2 == 0 ? 1 : -1) * k * 21691753);
     expected += std::to_string(values.back()) + (k < 99 ? ", " : " ]\n");
   }
-  EXPECT_EQ(listingOf(queueOf(30, 30, values)), expected);
+  EXPECT_EQ(recordListing(queueOf(30, 30, values)), expected);
 
   // The widest value in every slot fills the buffer exactly.
   const std::string widest =
-      listingOf(queueOf(0, 0, std::vector<datatype>(99, std::numeric_limits<datatype>::min())));
+      recordListing(queueOf(0, 0, std::vector<datatype>(99, std::numeric_limits<datatype>::min())));
   EXPECT_EQ(widest.size(), ListingCapacity);
   EXPECT_EQ(widest.substr(widest.size() - 14), "-2147483648 ]\n");
 }
@@ -80,7 +76,7 @@ TEST(Listing, SelQueueWritesTheListingToStandardOutput) {
   flushOutput();
   // "[SELECT] 队列列表：[ " in GBK, then the elements.
   const std::string once =
-      "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ " + listingOf(queue) + "\n";
+      "[SELECT] \xB6\xD3\xC1\xD0\xC1\xD0\xB1\xED\xA3\xBA[ " + recordListing(queue) + "\n";
   EXPECT_EQ(testing::internal::GetCapturedStdout(), once + once);
 }
 

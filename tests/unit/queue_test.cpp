@@ -9,7 +9,7 @@
 #include <random>
 #include <type_traits>
 
-#include "listing.h"
+#include "reference_listing.h"
 #include "ring_size_for_test.h"
 #include "sq_queue.h"
 

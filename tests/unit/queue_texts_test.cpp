@@ -12,18 +12,14 @@
 #include "element_digits.h"
 #include "listing.h"
 #include "queue_texts.h"
+#include "queue_with_texts.h"
+#include "reference_listing.h"
 #include "ring_size_for_test.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 #include "write_ascii.h"
 
 namespace {
-
-// The listing of the record alone, in the ring of ringSize() slots.
-std::string recordListing(const SqQueue& queue) {
-  char text[ListingCapacity];
-  return std::string(formatListing(queue, text), text + ListingCapacity);
-}
 
 std::string keptListing(const QueueTexts& texts) {
   char elements[ListedElementsSpace];
@@ -50,10 +46,8 @@ void walk(std::int32_t slots, unsigned seed) {
   SCOPED_TRACE(slots);
   const RingSizeForTest ring(slots);
   std::mt19937 random(seed);
-  SqQueue queue{};
-  InitQueue(queue);
-  QueueTexts texts;
-  initQueueTexts(texts);
+  QueueWithTexts kept = queueOf(0, 0, 0, {});
+  auto& [queue, texts] = kept;
   int wrapped = 0, full = 0, empty = 0;
   for (int step = 0; step < 4000; ++step) {
     const bool inserting =
@@ -88,10 +82,8 @@ TEST(QueueTexts, MatchTheRecordOnRandomWalksAcrossTheWrap) {
 TEST(QueueTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
   for (const bool forView : {false, true}) {
     SCOPED_TRACE(forView);
-    SqQueue queue{};
-    InitQueue(queue);
-    QueueTexts texts;
-    initQueueTexts(texts, forView);
+    QueueWithTexts kept = queueOf(0, 0, 0, {}, forView);
+    auto& [queue, texts] = kept;
     for (int k = 0; k < 99; ++k) ASSERT_EQ(enQueueWithText(queue, texts, INT32_MIN + k), 1);
     int moves = 0;
     for (int step = 0; step < 3000; ++step) {
@@ -108,10 +100,8 @@ TEST(QueueTexts, TheRunMovesBackAndTheListingStaysTheRecords) {
 // The program's listing written from the texts and from the record, each after a run
 // of bytes that leaves less room in the output buffer than the elements may take.
 void expectSameBytes(std::size_t before) {
-  SqQueue queue{};
-  InitQueue(queue);
-  QueueTexts texts;
-  initQueueTexts(texts);
+  QueueWithTexts kept = queueOf(0, 0, 0, {});
+  auto& [queue, texts] = kept;
   for (int k = 0; k < 120; ++k) enQueueWithText(queue, texts, INT32_MIN + k);
   for (int k = 0; k < 30; ++k) deQueueWithText(queue, texts);
   for (int k = 0; k < 30; ++k) enQueueWithText(queue, texts, -7 * k);  // wraps
@@ -169,14 +159,10 @@ TEST(QueueTexts, DigitsGiveTheTextThatFormattingGives) {
     SCOPED_TRACE(c.value);
     const std::size_t count = std::strlen(c.digits);
     const std::vector<char> exact(c.digits, c.digits + count);
-    SqQueue copied{};
-    SqQueue formatted{};
-    InitQueue(copied);
-    InitQueue(formatted);
-    QueueTexts fromDigits;
-    QueueTexts fromValue;
-    initQueueTexts(fromDigits);
-    initQueueTexts(fromValue);
+    QueueWithTexts keptDigits = queueOf(0, 0, 0, {});
+    QueueWithTexts keptValue = queueOf(0, 0, 0, {});
+    auto& [copied, fromDigits] = keptDigits;
+    auto& [formatted, fromValue] = keptValue;
     ASSERT_EQ(enQueueDigits(copied, fromDigits, c.value, exact.data(), count), 1);
     ASSERT_EQ(enQueueWithText(formatted, fromValue, c.value), 1);
     EXPECT_EQ(elementDigits(copied, fromDigits, 0), std::to_string(c.value));

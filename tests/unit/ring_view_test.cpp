@@ -14,6 +14,7 @@
 
 #include "columns.h"
 #include "output_encoding.h"
+#include "queue_with_texts.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
 #include "sq_queue.h"
@@ -39,25 +40,6 @@ std::string arithmeticLine(const SqQueue& queue, RingMove move, datatype removed
   std::string line = testing::internal::GetCapturedStdout();
   line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());  // of a CR LF
   return line;
-}
-
-// A queue and the texts the program keeps beside it for the view.
-struct QueueWithTexts {
-  SqQueue queue;
-  QueueTexts texts;
-};
-
-// A queue built, as the menu loop builds it, by the given inserts of value, then
-// removals, then inserts of more, in the ring of ringSize() slots.
-QueueWithTexts queueOf(int inserts, datatype value, int removals,
-                       const std::vector<datatype>& more) {
-  QueueWithTexts kept{};
-  InitQueue(kept.queue);
-  initQueueTexts(kept.texts);
-  for (int k = 0; k < inserts; ++k) enQueueWithText(kept.queue, kept.texts, value);
-  for (int k = 0; k < removals; ++k) deQueueWithText(kept.queue, kept.texts);
-  for (const datatype v : more) enQueueWithText(kept.queue, kept.texts, v);
-  return kept;
 }
 
 // A queue with front at front and rear at rear, each element holding value: the
@@ -175,40 +157,41 @@ TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
 }
 
 TEST(RingView, LongestViewFillsTheCapacity) {
-  {
-    // The widest grid: WideSlotsMost wide cells; two digits in front, rear and count.
-    const RingSizeForTest ring(WideSlotsMost);
-    SqQueue queue{};
-    InitQueue(queue);
-    QueueTexts texts;
-    initQueueTexts(texts);
-    for (int k = 0; k < 20; ++k) enQueueWithText(queue, texts, Lowest);
-    for (int k = 0; k < 10; ++k) deQueueWithText(queue, texts);
-    char text[RingViewSpace];
-    EXPECT_EQ(formatRing(queue, texts, text), RingViewCapacity);
-  }
+  // The widest grid: WideSlotsMost wide cells; two digits in front, rear and count.
+  const RingSizeForTest ring(WideSlotsMost);
+  const QueueWithTexts kept = queueOf(20, Lowest, 10, {});
+  char text[RingViewSpace];
+  EXPECT_EQ(formatRing(kept.queue, kept.texts, text), RingViewCapacity);
 }
 
 TEST(RingView, SmallerRingShowsItsOwnSlotsOnly) {
-  {
-    const RingSizeForTest ring(5);
-    // Four in, three out, three in: front 3, rear 2, the run 3, 4, 0, 1 across the wrap.
-    const std::vector<std::string> lines = viewLines(queueOf(4, 1, 3, {7, 8, 9}));
-    ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(lines[0], "00 *  8|01 *  9|02R   0|03F*  1|04 *  7");
-    EXPECT_EQ(lines[1].substr(0, 30), "[RING] front=3 rear=2 count=4 ");
-  }
-  {
-    const RingSizeForTest ring(12);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {}));
-    ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(lines[1], "10    0|11    0");
-  }
-  {
-    const RingSizeForTest ring(7);
-    const std::vector<std::string> lines = viewLines(queueOf(0, 0, 0, {-1000}));
-    ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(lines[1], "05            0|06            0");
+  struct Built {  // in a ring of slots slots: inserts of 1, removals, then inserts of more
+    std::int32_t slots;
+    int inserts, removals;
+    std::vector<datatype> more;
+  };
+  const struct {
+    Built built;
+    std::vector<std::string> lines;  // the whole view, the status line last
+  } cases[] = {
+      // Four in, three out, three in: front 3, rear 2, the run 3, 4, 0, 1 across the wrap.
+      {{5, 4, 3, {7, 8, 9}},
+       {"00 *  8|01 *  9|02R   0|03F*  1|04 *  7",
+        "[RING] front=3 rear=2 count=4  元素个数：count = (2 - 3 + 5) % 5 = 4"}},
+      {{12, 0, 0, {}},
+       {"00=   0|01    0|02    0|03    0|04    0|05    0|06    0|07    0|08    0|09    0",
+        "10    0|11    0",
+        "[RING] front=0 rear=0 count=0  元素个数：count = (0 - 0 + 12) % 12 = 0"}},
+      {{7, 0, 0, {-1000}},
+       {"00F*      -1000|01R           0|02            0|03            0|04            0",
+        "05            0|06            0",
+        "[RING] front=0 rear=1 count=1  元素个数：count = (1 - 0 + 7) % 7 = 1"}},
+  };
+  for (const auto& c : cases) {
+    const Built& b = c.built;
+    SCOPED_TRACE(testing::Message() << b.slots << " slots");
+    const RingSizeForTest ring(b.slots);
+    EXPECT_EQ(viewLines(queueOf(b.inserts, 1, b.removals, b.more)), c.lines);
   }
 }
 

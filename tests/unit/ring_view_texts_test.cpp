@@ -15,6 +15,7 @@
 #include "gbk_table.h"
 #include "output_encoding.h"
 #include "queue_texts.h"
+#include "queue_with_texts.h"
 #include "reference_ring_view.h"
 #include "ring_size_for_test.h"
 #include "ring_view.h"
@@ -52,20 +53,13 @@ std::string viewFromTexts(const SqQueue& queue, const QueueTexts& texts) {
   return std::string(text, size);
 }
 
-// An empty queue and its texts, kept for the view, in the ring of ringSize() slots.
-void startEmpty(SqQueue& queue, QueueTexts& texts) {
-  queue = SqQueue{};
-  InitQueue(queue);
-  initQueueTexts(texts);
-}
-
 void walk(std::int32_t slots, unsigned seed) {
   SCOPED_TRACE(slots);
   const RingSizeForTest ring(slots);
   std::mt19937 random(seed);
-  SqQueue queue;
-  QueueTexts texts;
-  startEmpty(queue, texts);
+  QueueWithTexts kept = queueOf(0, 0, 0, {});
+  SqQueue& queue = kept.queue;
+  QueueTexts& texts = kept.texts;
   int wrapped = 0, wide = 0, narrow = 0;
   for (int step = 0; step < 3000; ++step) {
     // Long runs of one kind, so that the ring fills, empties and wraps.
@@ -94,9 +88,9 @@ TEST(RingViewFromTexts, MatchesTheRecordsOnAFullRingOfTheWidestValues) {
   for (const std::int32_t slots : {2, 55, 56, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
-    SqQueue queue;
-    QueueTexts texts;
-    startEmpty(queue, texts);
+    QueueWithTexts kept = queueOf(0, 0, 0, {});
+    SqQueue& queue = kept.queue;
+    QueueTexts& texts = kept.texts;
     while (enQueueWithText(queue, texts, INT32_MIN) == 1) {
     }
     EXPECT_EQ(viewFromTexts(queue, texts), referenceRing(queue, slots));
@@ -124,9 +118,9 @@ void insertHolding(SqQueue& queue, QueueTexts& texts, datatype value, int count,
 void expectViewsAfterTheRoomsEnd(std::int32_t slots, int held, datatype next) {
   static_assert(RunBytes == 628 * 13 + 5 * 3 + 13, "the inserts below end at the room's end");
   const RingSizeForTest ring(slots);
-  SqQueue queue;
-  QueueTexts texts;
-  startEmpty(queue, texts);
+  QueueWithTexts kept = queueOf(0, 0, 0, {});
+  SqQueue& queue = kept.queue;
+  QueueTexts& texts = kept.texts;
   insertHolding(queue, texts, INT32_MIN, 628, held);
   insertHolding(queue, texts, 7, 5, held);
   insertHolding(queue, texts, INT32_MIN, 1, held);
@@ -233,9 +227,9 @@ TEST(RingViewFromTexts, IsWrittenFromTheTextsInEveryEncodingWhereverTheBufferSta
   for (const std::int32_t slots : {5, 100}) {
     SCOPED_TRACE(slots);
     const RingSizeForTest ring(slots);
-    SqQueue queue;
-    QueueTexts texts;
-    startEmpty(queue, texts);
+    QueueWithTexts kept = queueOf(0, 0, 0, {});
+    SqQueue& queue = kept.queue;
+    QueueTexts& texts = kept.texts;
     for (int k = 0; k < slots - 1; ++k) enQueueWithText(queue, texts, k % 3 == 0 ? -k : 1000 * k);
     for (int k = 0; k < slots / 2; ++k) deQueueWithText(queue, texts);
     enQueueWithText(queue, texts, INT32_MIN);  // the ring wraps

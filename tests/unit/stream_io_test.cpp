@@ -1,5 +1,6 @@
-// The output layer's parts that need no stream: which character sets of a Unix locale
-// take GBK, and the copies of a constant size that append the menu loop's texts.
+// The output layer's parts below the platform's calls: which character sets of a Unix
+// locale take GBK, the copies of a constant size that append the menu loop's texts, and
+// the ASCII put straight into the buffer, as it goes out.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "stream_io.h"
+#include "system_calls.h"
 #include "user_locale.h"
 
 namespace {
@@ -39,12 +41,59 @@ TEST(StreamIo, AConstantCopyWritesItsBytesAndNoOthers) {
   expectExactCopy<109>();
 }
 
+// What standard output is given while a StreamIoWrites test runs: every byte that the
+// layer writes out, in order, through calls of the test's own in the table of
+// system_calls.h. So the test puts bytes in and reads them out through the layer's
+// own functions, and sees when it writes out.
+std::string writtenOut;
+
+#ifdef _WIN32
+BOOL WINAPI takeBytes(HANDLE /*handle*/, LPCVOID bytes, DWORD size, LPDWORD written,
+                      LPOVERLAPPED /*overlapped*/) {
+  writtenOut.append(static_cast<const char*>(bytes), size);
+  *written = size;
+  return TRUE;
+}
+
+BOOL WINAPI takeUnits(HANDLE /*handle*/, const VOID* units, DWORD count, LPDWORD written,
+                      LPVOID /*reserved*/) {
+  writtenOut.append(static_cast<const char*>(units), 2 * static_cast<std::size_t>(count));
+  *written = count;
+  return TRUE;
+}
+#else
+ssize_t takeBytes(int /*fd*/, const void* bytes, std::size_t size) {
+  writtenOut.append(static_cast<const char*>(bytes), size);
+  return static_cast<ssize_t>(size);
+}
+#endif
+
+struct StreamIoWrites : testing::Test {
+  void SetUp() override {
+    flushOutput();  // nothing of another test's waits
+    saved = systemCalls;
+#ifdef _WIN32
+    systemCalls.writeFile = takeBytes;
+    systemCalls.writeConsole = takeUnits;
+#else
+    systemCalls.write = takeBytes;
+#endif
+    writtenOut.clear();
+  }
+  void TearDown() override {
+    flushOutput();
+    setOutputEncoding(Encoding::Gbk);
+    systemCalls = saved;
+  }
+  SystemCalls saved{};
+};
+
 // What ASCII becomes in the output: its bytes, each "\n" CR LF where that is the line
-// end, each character a little-endian unit for UTF-16.
-std::string expectedAscii(const std::string& ascii, Encoding encoding) {
+// end and the line ends are converted, each character a little-endian unit for UTF-16.
+std::string outputOf(const std::string& ascii, LineEnds lineEnds, Encoding encoding) {
   std::string out;
   for (const char c : ascii) {
-    if (LineEndIsCrLf && c == '\n')
+    if (LineEndIsCrLf && lineEnds == LineEnds::Convert && c == '\n')
       out += encoding == Encoding::Utf16 ? std::string("\r\0", 2) : "\r";
     out += c;
     if (encoding == Encoding::Utf16) out += '\0';
@@ -52,78 +101,74 @@ std::string expectedAscii(const std::string& ascii, Encoding encoding) {
   return out;
 }
 
+// The output's room for count characters, their growth included: twice for UTF-16,
+// twice again where "\n" becomes CR LF and the line ends are converted.
+std::size_t roomFor(std::size_t count, LineEnds lineEnds, Encoding encoding) {
+  const std::size_t lineEnd = LineEndIsCrLf && lineEnds == LineEnds::Convert ? 2 : 1;
+  return (encoding == Encoding::Utf16 ? 2 : 1) * lineEnd * count;
+}
+
 // ASCII put after bytes already waiting, in room asked for it and for more, converted in
-// place: every line end at the start, the end, next to another, and far into the room;
-// and ASCII without line ends, said to hold none, which takes less room.
-TEST(StreamIo, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
-  const std::string lines[] = {"",
-                               "7",
-                               "\n",
-                               "\n\n",
-                               "a\nb",
-                               "12, 34\n",
-                               "\nx",
-                               std::string(300, '\n') + "y",
-                               "[RING]" + std::string(500, '-') + "\n",
-                               "-2147483648, 0, 12 "};
+// place: every line end at the start, the end, next to another, and far into the room.
+// ASCII taken as written goes out as it is: without line ends, said to hold none, which
+// takes less room; and for bytes, with the line ends it holds in the platform's form
+// already (the view's rows where lines end with CR LF), which UTF-16 never takes. Its
+// room is that of its output, so that a buffer left with just that room, or with much
+// more, is not written out first.
+TEST_F(StreamIoWrites, AsciiGoesInConvertedToTheEncodingAndTheLineEnds) {
+  const std::string lineEnd = LineEndIsCrLf ? "\r\n" : "\n";
+  const std::string rows = "00    0|01    0" + lineEnd + "02=   0" + lineEnd + "[RING]";
+  const struct {
+    std::string ascii;
+    LineEnds lineEnds;
+    bool bytesOnly;  // its line ends already the platform's: not for UTF-16
+  } cases[] = {
+      {"", LineEnds::Convert, false},
+      {"7", LineEnds::Convert, false},
+      {"\n", LineEnds::Convert, false},
+      {"\n\n", LineEnds::Convert, false},
+      {"a\nb", LineEnds::Convert, false},
+      {"12, 34\n", LineEnds::Convert, false},
+      {"\nx", LineEnds::Convert, false},
+      {std::string(300, '\n') + "y", LineEnds::Convert, false},
+      {"[RING]" + std::string(500, '-') + "\n", LineEnds::Convert, false},
+      {"-2147483648, 0, 12 ", LineEnds::Convert, false},
+      {"", LineEnds::AsWritten, false},
+      {"7", LineEnds::AsWritten, false},
+      {"-2147483648, 0", LineEnds::AsWritten, false},
+      {"-2147483648, 0, 12 ", LineEnds::AsWritten, false},
+      {rows, LineEnds::AsWritten, true},
+  };
   for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
-    for (const std::string& line : lines) {
-      for (const LineEnds lineEnds : {LineEnds::Convert, LineEnds::AsWritten}) {
-        if (lineEnds == LineEnds::AsWritten && line.find('\n') != std::string::npos) continue;
-        for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
+    setOutputEncoding(encoding);
+    for (const auto& c : cases) {
+      if (c.bytesOnly && encoding == Encoding::Utf16) continue;
+      for (const std::size_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{999}}) {
+        const std::size_t asked = c.ascii.size() + extra;
+        // Waiting already: "abc" ("abc." in UTF-16, which goes out in whole units), or as
+        // much as leaves just the room asked for.
+        const std::size_t few = encoding == Encoding::Utf16 ? 4 : 3;
+        for (const std::size_t used :
+             {few, OutputBufferBytes - roomFor(asked, c.lineEnds, encoding)}) {
           SCOPED_TRACE(testing::Message()
-                       << static_cast<int>(encoding) << " " << line.size() << " chars, " << extra
-                       << " more asked for, " << static_cast<int>(lineEnds));
-          setOutputEncoding(encoding);
-          const std::size_t asked = line.size() + extra;
-          const std::size_t room = asciiGrowth(lineEnds) * asked;
-          // Waiting already: "abc", or as much as leaves just the room asked for.
-          for (const std::size_t used : {std::size_t{3}, OutputBufferBytes - room}) {
-            std::memset(outputBuffer.bytes, '.', used);
-            std::memcpy(outputBuffer.bytes, "abc", 3);
-            outputBuffer.used = used;
-            char* const space = reserveAscii(asked, lineEnds);
-            std::memcpy(space, line.data(), line.size());
-            commitAscii(space + line.size());
-            const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
-            const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
-            outputBuffer.used = 0;
-            EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
-            EXPECT_TRUE(out == expectedAscii(line, encoding)) << out.size() << " bytes";
-          }
-          setOutputEncoding(Encoding::Gbk);
+                       << static_cast<int>(encoding) << " " << c.ascii.size() << " chars, " << extra
+                       << " more asked for, " << static_cast<int>(c.lineEnds) << ", " << used
+                       << " waiting");
+          const std::string waiting = "abc" + std::string(used - 3, '.');
+          stream_io_detail::appendBytes(waiting.data(), waiting.size());
+          char* const space = reserveAscii(asked, c.lineEnds);
+          std::memcpy(space, c.ascii.data(), c.ascii.size());
+          commitAscii(space + c.ascii.size());
+          EXPECT_EQ(writtenOut.size(), 0U) << "nothing written out, as the room was there";
+          flushOutput();
+          const std::string expected = waiting + outputOf(c.ascii, c.lineEnds, encoding);
+          EXPECT_TRUE(writtenOut == expected)
+              << writtenOut.size() << " bytes written, " << expected.size() << " expected";
+          writtenOut.clear();
         }
       }
     }
   }
-}
-
-// ASCII taken as written goes out as it is, for bytes with any line ends it holds in
-// the platform's form already (the view's rows where lines end with CR LF), and for
-// UTF-16 widened; its room is that of its output, so that a buffer left with just
-// that room is not written out first.
-TEST(StreamIo, AsciiTakenAsWrittenGoesOutAsItIs) {
-  const std::string lineEnd = LineEndIsCrLf ? "\r\n" : "\n";
-  const std::string rows = "00    0|01    0" + lineEnd + "02=   0" + lineEnd + "[RING]";
-  for (const Encoding encoding : {Encoding::Gbk, Encoding::Utf8, Encoding::Utf16}) {
-    SCOPED_TRACE(static_cast<int>(encoding));
-    setOutputEncoding(encoding);
-    const bool wide = encoding == Encoding::Utf16;
-    const std::string line = wide ? "-2147483648, 0" : rows;
-    const std::size_t used = OutputBufferBytes - (wide ? 2 : 1) * line.size();
-    std::memset(outputBuffer.bytes, '.', used);
-    std::memcpy(outputBuffer.bytes, "abc", 3);
-    outputBuffer.used = used;
-    char* const space = reserveAscii(line.size(), LineEnds::AsWritten);
-    std::memcpy(space, line.data(), line.size());
-    commitAscii(space + line.size());
-    const std::string out(outputBuffer.bytes + used, outputBuffer.used - used);
-    const bool waiting = std::string(outputBuffer.bytes, 3) == "abc";
-    outputBuffer.used = 0;
-    EXPECT_TRUE(waiting) << "nothing written out, as the room was there";
-    EXPECT_TRUE(out == (wide ? expectedAscii(line, encoding) : line)) << out;
-  }
-  setOutputEncoding(Encoding::Gbk);
 }
 
 #ifndef _WIN32

@@ -31,9 +31,22 @@ std::string form(const EncodedText<N>& text, Encoding encoding) {
   return bytes;
 }
 
+// A text's GBK bytes, as the program holds them and as its UTF-8 form gives them: one
+// for each ASCII character and two for each other, as GBK takes every character of the
+// texts.
+struct GbkLengths {
+  std::size_t held;
+  std::size_t fromUtf8;
+};
+
 template <std::size_t N>
-std::size_t gbkBytes(const EncodedText<N>& text) {
-  return form(text, Encoding::Gbk).size();
+GbkLengths gbkLengths(const EncodedText<N>& text) {
+  std::size_t fromUtf8 = 0;
+  for (const char c : form(text, Encoding::Utf8)) {
+    const auto byte = static_cast<unsigned char>(c);
+    fromUtf8 += byte < 0x80 ? 1 : byte >= 0xC0 ? 2 : 0;  // a continuation byte adds none
+  }
+  return {form(text, Encoding::Gbk).size(), fromUtf8};
 }
 
 // Every form holds the platform's line ends from the compiler on, so that a text is
@@ -60,30 +73,33 @@ TEST(Texts, HoldThePlatformsLineEnds) {
   }
 }
 
+// Each count once, beside its text, and checked against the text itself.
 TEST(Texts, HaveTheirGbkLengths) {
   const struct {
     const char* name;
+    GbkLengths lengths;
     std::size_t bytes;
-    std::size_t expected;
   } texts[] = {
-      // The menu is nine texts: 18 + 11 + 9 + 9 + 13 + 13 + 13 + 12 + 11 bytes.
-      {"menu", gbkBytes(MenuText), 109},
-      {"line end", gbkBytes(LineEnd), 1},
-      {"insert prompt", gbkBytes(InsertPrompt), 19},
-      {"insert done", gbkBytes(InsertDoneText), 21},
-      {"insert refused", gbkBytes(InsertRefusedText), 28},
-      {"remove done", gbkBytes(RemoveDoneText), 16},
-      {"remove refused", gbkBytes(RemoveRefusedText), 24},
-      {"full", gbkBytes(FullText), 14},
-      {"not full", gbkBytes(NotFullText), 14},
-      {"empty", gbkBytes(EmptyText), 14},
-      {"not empty", gbkBytes(NotEmptyText), 14},
-      {"invalid choice", gbkBytes(InvalidChoiceText), 30},
-      {"invalid element", gbkBytes(InvalidElementText), 31},
-      {"element out of range", gbkBytes(ElementOutOfRangeText), 50},
-      {"listing opening", gbkBytes(ListingOpening), 21},
+      {"menu", gbkLengths(MenuText), 109},
+      {"line end", gbkLengths(LineEnd), 1},
+      {"insert prompt", gbkLengths(InsertPrompt), 19},
+      {"insert done", gbkLengths(InsertDoneText), 21},
+      {"insert refused", gbkLengths(InsertRefusedText), 28},
+      {"remove done", gbkLengths(RemoveDoneText), 16},
+      {"remove refused", gbkLengths(RemoveRefusedText), 24},
+      {"full", gbkLengths(FullText), 14},
+      {"not full", gbkLengths(NotFullText), 14},
+      {"empty", gbkLengths(EmptyText), 14},
+      {"not empty", gbkLengths(NotEmptyText), 14},
+      {"invalid choice", gbkLengths(InvalidChoiceText), 30},
+      {"invalid element", gbkLengths(InvalidElementText), 31},
+      {"element out of range", gbkLengths(ElementOutOfRangeText), 50},
+      {"listing opening", gbkLengths(ListingOpening), 21},
   };
-  for (const auto& text : texts) EXPECT_EQ(text.bytes, text.expected) << text.name;
+  for (const auto& text : texts) {
+    EXPECT_EQ(text.lengths.held, text.bytes) << text.name;
+    EXPECT_EQ(text.lengths.fromUtf8, text.bytes) << text.name << ", counted from its UTF-8";
+  }
   // "[INFO] 队列菜单：": 队 is B6 D3, 列 C1 D0, 菜 B2 CB, 单 B5 A5, and the colon A3 BA.
   EXPECT_EQ(form(MenuText, Encoding::Gbk).substr(0, 18),
             "[INFO] \xB6\xD3\xC1\xD0\xB2\xCB\xB5\xA5\xA3\xBA\n");

@@ -18,7 +18,7 @@ work=build-fuzz
 
 CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
   cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSQQUEUE_BUILD_TESTS=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 \
   cmake --build "$work/build" --target sqqueue >/dev/null
 

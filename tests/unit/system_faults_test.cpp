@@ -40,12 +40,13 @@ constexpr long All = LONG_MAX;  // an answer that takes or gives all it can
 struct FakeSystem {
   std::vector<Answer> answers;
   std::size_t next;
-  long most;           // the most one write takes
-  std::string taken;   // every byte written, in order
-  std::string trace;   // a letter a call: r read; w and e writes to standard output and
-                       // error; i and o waits for input and output; f WriteFile,
-                       // c WriteConsoleW
-  std::size_t readAt;  // how much of Input the reads gave
+  long most;            // the most one write takes
+  std::string taken;    // every byte written, in order
+  std::string trace;    // a letter a call: r read; w and e writes to standard output and
+                        // error; i and o waits for input and output; f WriteFile,
+                        // c WriteConsoleW
+  std::size_t readAt;   // how much of Input the reads gave
+  std::size_t largest;  // the most units one WriteConsoleW was handed
 };
 FakeSystem fake;
 
@@ -53,7 +54,7 @@ constexpr char Input[] = "1 42\n3\n0\n";  // what the fake reads give
 
 // Gives the fake its answers and its most for one write, and forgets what it saw.
 void startFake(std::vector<Answer> answers, long most = All) {
-  fake = FakeSystem{std::move(answers), 0, most, {}, {}, 0};
+  fake = FakeSystem{std::move(answers), 0, most, {}, {}, 0, 0};
 }
 
 Answer nextAnswer() {
@@ -174,6 +175,7 @@ BOOL WINAPI fakeWriteConsole(HANDLE handle, const VOID* units, DWORD count, LPDW
                              LPVOID reserved) {
   EXPECT_EQ(reserved, nullptr);
   fake.trace += 'c';
+  fake.largest = (std::max)(fake.largest, static_cast<std::size_t>(count));
   return fakeWindowsWrite(handle, units, count, written, 2);
 }
 
@@ -332,12 +334,16 @@ TEST_F(Faults, PartialWritesToAConsoleAreContinued) {
   expectShortWritesContinued(Encoding::Utf16, 2);
 }
 
-// The layer hands a console its units in blocks of 4,096: a write of 4,096 x k + 1
-// units ends with a block of one, which must go out too (the last unit of a flush is
-// the colon of the prompt that waits), whether the console takes each block whole or
-// in pieces.
+// The layer hands a console its units in blocks of 4,096, copied through an array of
+// as many: a write of 4,096 x k + 1 units ends with a block of one, which must go out
+// too (the last unit of a flush is the colon of the prompt that waits), whether the
+// console takes each block whole or in pieces; and no call is handed more than the
+// array holds, whatever the flush's size between one block and two (the replies to a
+// line of many choices typed at once go out in one flush).
 TEST_F(Faults, AConsoleWriteKeepsItsLastUnitAfterWholeBlocks) {
-  const std::size_t unitCounts[] = {1, 4095, 4096, 4097, 8193, 28673, 32767, 32768};
+  constexpr std::size_t blockUnits = 4096;
+  const std::size_t unitCounts[] = {1,    4095, 4096, 4097,  4098,  5000, 6143,
+                                    6144, 8191, 8193, 28673, 32767, 32768};
   for (const std::size_t units : unitCounts) {
     const std::string bytes = patterned(2 * units);
     for (const long most : {All, 4097L, 1000L}) {
@@ -345,6 +351,7 @@ TEST_F(Faults, AConsoleWriteKeepsItsLastUnitAfterWholeBlocks) {
       EXPECT_EQ(writeStandardOutput(bytes.data(), bytes.size(), Encoding::Utf16), nullptr);
       EXPECT_TRUE(fake.taken == bytes) << fake.taken.size() / 2 << " units of " << units
                                        << " written, at most " << most << " a write";
+      EXPECT_LE(fake.largest, blockUnits) << "handed at once, of " << units;
     }
   }
 }

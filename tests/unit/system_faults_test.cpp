@@ -1,9 +1,11 @@
 // The input and output layer under the system's rarer answers, given by calls of the
 // test's own put in the table of system_calls.h: a short write is continued to the
 // last byte, in order; an interrupted call is made again; a descriptor that is not
-// ready is waited for; a failure part-way is reported with the system's reason. On
-// Windows, a partial WriteFile or WriteConsoleW is continued, and a pipe being
-// closed (ERROR_NO_DATA) is reported.
+// ready is waited for; a failure part-way is reported with the system's reason; a
+// write that keeps succeeding with nothing taken ends as a failure. On Windows, a
+// partial WriteFile or WriteConsoleW is continued, a pipe being closed
+// (ERROR_NO_DATA) is reported, and a console is handed no more units at once than the
+// layer's block holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -317,6 +319,24 @@ TEST_F(Faults, AFailurePartWayIsReportedWithTheSystemsReason) {
   for (const Script& script : scripts) expectWrite(script, bytes, Encoding::Gbk);
 }
 
+// A write that succeeds with nothing taken is made again, and a third in a row, with
+// no byte taken since the first, ends the write as an I/O error.
+TEST_F(Faults, WritesThatTakeNothingEndAfterThreeInARow) {
+  const std::string bytes = patterned(20);
+  const Script scripts[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "www", 20, 0},
+      {"nothing twice after each short write",
+       {{0, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 0}, {1, 0}},
+       "wwwwwww",
+       20,
+       0},
+      {"nothing three times", {{0, 0}, {0, 0}, {0, 0}}, "www", 0, EIO},
+      {"nothing three times after a short write", {{7, 0}, {0, 0}, {0, 0}, {0, 0}}, "wwww", 7, EIO},
+      {"nothing, interrupted, nothing twice", {{0, 0}, {0, EINTR}, {0, 0}, {0, 0}}, "wwww", 0, EIO},
+  };
+  for (const Script& script : scripts) expectWrite(script, bytes, Encoding::Gbk);
+}
+
 TEST_F(Faults, AnErrorLineIsWrittenWholeThroughShortAndInterruptedWrites) {
   startFake({{3, 0}, {0, EINTR}, {0, EAGAIN}, {1, 0}, {5, 0}}, 4);
   writeErrorLine("cannot read standard input", ": ", "Input/output error");
@@ -367,6 +387,37 @@ TEST_F(Faults, AFailurePartWayIsReportedWithTheSystemsReason) {
   const Script console = {
       "a console", {{3, 0}, {0, ERROR_NOT_ENOUGH_MEMORY}}, "cc", 6, ERROR_NOT_ENOUGH_MEMORY};
   expectWrite(console, bytes, Encoding::Utf16);
+}
+
+// A write that succeeds with nothing taken is made again, and a third in a row, with
+// nothing taken since the first, ends the write as a write fault, to a file or pipe
+// and to a console alike.
+TEST_F(Faults, WritesThatTakeNothingEndAfterThreeInARow) {
+  const std::string bytes = patterned(20);
+  const Script files[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "fff", 20, 0},
+      {"nothing twice after each short write",
+       {{0, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 0}, {1, 0}},
+       "fffffff",
+       20,
+       0},
+      {"nothing three times", {{0, 0}, {0, 0}, {0, 0}}, "fff", 0, ERROR_WRITE_FAULT},
+      {"nothing three times after a short write",
+       {{7, 0}, {0, 0}, {0, 0}, {0, 0}},
+       "ffff",
+       7,
+       ERROR_WRITE_FAULT},
+  };
+  for (const Script& script : files) expectWrite(script, bytes, Encoding::Gbk);
+  const Script consoles[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "ccc", 20, 0},
+      {"nothing three times after some units",
+       {{3, 0}, {0, 0}, {0, 0}, {0, 0}},
+       "cccc",
+       6,
+       ERROR_WRITE_FAULT},
+  };
+  for (const Script& script : consoles) expectWrite(script, bytes, Encoding::Utf16);
 }
 
 #endif

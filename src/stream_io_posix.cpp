@@ -48,11 +48,22 @@ bool leaveTextMode(int /*fd*/) {
   return false;
 }
 
+// The writes in a row that may succeed without taking a byte before a write gives up:
+// a descriptor that keeps taking nothing would hold the program for ever. It then
+// fails as an I/O error (EIO).
+constexpr int EmptyWritesMost = 3;
+
 // Writes every byte to fd, continuing short writes; returns false, with errno set, on
 // a failure.
 static bool writeAll(int fd, const char* bytes, std::size_t size) {
+  int emptyInARow = 0;  // writes that took nothing since the last that took some
   while (size > 0) {
     const ssize_t count = systemCalls.write(fd, bytes, size);
+    if (count == 0 && ++emptyInARow == EmptyWritesMost) {
+      errno = EIO;
+      return false;
+    }
+    if (count > 0) emptyInARow = 0;
     if (count >= 0) {
       bytes += count;
       size -= static_cast<std::size_t>(count);

@@ -60,12 +60,28 @@ static const char* lastErrorReason() {
   return reason;
 }
 
+// The writes in a row that may succeed without taking anything before a write gives
+// up: a file, pipe or console that keeps taking nothing would hold the program for
+// ever. It then fails as a write fault, in the system's words.
+constexpr int EmptyWritesMost = 3;
+
+// Counts a write that took written bytes or units: false, with the last error set,
+// when it is the last empty one in a row that EmptyWritesMost allows.
+static bool tookSomething(DWORD written, int& emptyInARow) {
+  emptyInARow = written == 0 ? emptyInARow + 1 : 0;
+  if (emptyInARow < EmptyWritesMost) return true;
+  SetLastError(ERROR_WRITE_FAULT);
+  return false;
+}
+
 // Writes every byte to the file or pipe behind handle; returns false on failure.
 static bool writeFileAll(HANDLE handle, const char* bytes, std::size_t size) {
+  int emptyInARow = 0;  // writes that took nothing since the last that took some
   while (size > 0) {
     DWORD written = 0;
     const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
     if (systemCalls.writeFile(handle, bytes, chunk, &written, nullptr) == 0) return false;
+    if (!tookSomething(written, emptyInARow)) return false;
     bytes += written;
     size -= written;
   }
@@ -74,10 +90,12 @@ static bool writeFileAll(HANDLE handle, const char* bytes, std::size_t size) {
 
 // Writes every unit to the console behind handle; returns false on failure.
 static bool writeConsoleAll(HANDLE handle, const wchar_t* units, std::size_t count) {
+  int emptyInARow = 0;  // writes that took nothing since the last that took some
   while (count > 0) {
     DWORD written = 0;
     const DWORD chunk = count > 0x4000 ? 0x4000 : static_cast<DWORD>(count);
     if (systemCalls.writeConsole(handle, units, chunk, &written, nullptr) == 0) return false;
+    if (!tookSomething(written, emptyInARow)) return false;
     units += written;
     count -= written;
   }

@@ -4,10 +4,11 @@ anything unknown is refused with one line on standard error and status 2; none o
 them reads standard input (its offset in a session file stays at 0). The help and
 the refusals speak the locale's language, Chinese for a zh locale (LC_ALL, then
 LC_MESSAGES, then LANG; Wine takes the same for the user's language) and English
-otherwise; the help follows the locale's character set (UTF-8 here) over a pipe
+otherwise, none of them set included; the help follows the locale's character set (UTF-8 here) over a pipe
 too, where the menu would be GBK; on Windows it is GBK over a pipe. A refused argument is shown as typed, on one line, cut with
 "..." when it is long, and never in the middle of a character: in UTF-8, and on
-Windows, where standard error follows standard output's rules, in GBK. Both
+Windows, where standard error follows standard output's rules, in GBK, in which a
+character that GBK lacks is one '?'. Both
 streams are compared whole and byte for byte, line ends included: CR LF on
 Windows, LF elsewhere."""
 
@@ -53,6 +54,8 @@ def main():
         (["--", "--help"], 2, "", "gbk", "sqqueue: unexpected argument '--help" + refusal),
         (["--encodingx"], 2, "", "gbk",
          "sqqueue: unknown option '--encodingx'; did you mean '--encoding'?\n"),
+        (["--vresoin"], 2, "", "gbk",  # two swaps from --version
+         "sqqueue: unknown option '--vresoin'; did you mean '--version'?\n"),
         (["--show-ring=yes"], 2, "", "gbk",
          "sqqueue: option '--show-ring' doesn't allow an argument" + refusal[1:]),
         (["--help=1"], 2, "", "gbk", "sqqueue: option '--help' doesn't allow an argument" + refusal[1:]),
@@ -70,6 +73,23 @@ def main():
         cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + "'\n"))
     if args.windows:
         cases.append((["/?"], 0, help_text, "gbk", ""))
+    # Each character of a refused argument shows as one: as itself in UTF-8, as one '?'
+    # where GBK lacks it, whatever the bytes of its UTF-8 (here 2, 3 and 4). Standard
+    # error is given as bytes, in the encoding the line names, or else in the one it
+    # takes to a pipe. A full-width bracket is not taken for a dash.
+    unexpected = "sqqueue: unexpected argument '{}" + refusal
+    characters = [  # arguments, the argument as shown, the encoding of standard error
+        (["--encoding=utf-8", "¿"], "¿", "utf-8"),
+        (["--encoding=gbk", "✓"], "?", "gbk"),
+        (["--encoding=gbk", "क"], "?", "gbk"),
+        (["--encoding=gbk", "a✓क¿z"], "a???z", "gbk"),
+        (["--encoding=utf-8", "\U00100000"], "\U00100000", "utf-8"),
+        (["【h"], "【h", error_encoding),
+    ]
+    if not args.windows:  # Windows gives a '?' for each UTF-16 unit, two for U+100000
+        characters += [(["¿"], "¿", "utf-8"), (["--encoding=gbk", "\U00100000"], "?", "gbk")]
+    for arguments, argument, encoding in characters:
+        cases.append((arguments, 2, "", "gbk", unexpected.format(argument).encode(encoding)))
     english = harness.quiet_environment(LC_ALL="C.UTF-8")
     # A zh locale that need not be installed: its language counts, its character set
     # is then unknown, and so UTF-8, as for C.UTF-8. LC_ALL outranks LANG.
@@ -79,7 +99,17 @@ def main():
         (["-h", "--encoding=gbk"], 0, chinese_help, "gbk", "", chinese),
         (["--version"], 0, version, "gbk", "", chinese),
         (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；是否想用“--slots”？\n", chinese),
+        (["--vresoin"], 2, "", "gbk", "sqqueue: 未知的选项“--vresoin”；是否想用“--version”？\n",
+         chinese),
         (["--slots=1"], 2, "", "gbk", "sqqueue: 环的槽数应为 2 到 100，而不是“1”\n", chinese),
+    ]
+    # With none of the locale's variables set the reader is taken for an English one
+    # (and so by Wine, which reads LANGUAGE too).
+    unset = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
+    no_locale = {k: v for k, v in harness.quiet_environment().items() if k not in unset}
+    cases += [
+        (["--help"], 0, help_text, readable, "", no_locale),
+        (["--bogus"], 2, "", "gbk", "sqqueue: unknown option '--bogus" + refusal, no_locale),
     ]
     if not args.windows:  # Windows takes the user's language, which Wine reads its own way
         cases += [
@@ -103,15 +133,16 @@ def main():
         if run.stdout != expected:
             failures.append(f"standard output {run.stdout[:80]!r}..., expected "
                             f"{expected[:80]!r}... ({encoding}, line ends {end!r})")
-        expected = error.replace("\n", end).encode(error_encoding)
+        expected = error if isinstance(error, bytes) else error.encode(error_encoding)
+        expected = expected.replace(b"\n", end.encode())
         if run.stderr != expected:
             failures.append(f"standard error {run.stderr!r}, expected {expected!r}")
         if offset != 0:
             failures.append(f"standard input was read ({offset} bytes)")
         name = shown(" ".join(arguments))[:60]
         if environment is not english:
-            name += " (" + ", ".join(f"{k}={environment[k]}" for k in ("LC_ALL", "LC_MESSAGES", "LANG")
-                                     if k in environment) + ")"
+            name += " (" + (", ".join(f"{k}={environment[k]}" for k in ("LC_ALL", "LC_MESSAGES", "LANG")
+                                      if k in environment) or "no locale set") + ")"
         failed += harness.report(name, failures)
     return harness.verdict(failed)
 

@@ -263,6 +263,8 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       // Two edits at most, each costing one, and closer than half the name.
       {"--helpp", meant("--helpp", "--help")},
       {"--ehlp", meant("--ehlp", "--help")},
+      {"--vresoin", meant("--vresoin", "--version")},
+      {"--encdoign=gbk", meant("--encdoign=gbk", "--encoding")},
       {"--ahlep", "sqqueue: unknown option '--ahlep'" + tryHelp},
       {"--hexx", "sqqueue: unknown option '--hexx'" + tryHelp},
       // Typographic dashes for '-' or "--": U+2010 to U+2015 and the minus sign U+2212.
@@ -280,6 +282,9 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       {"\u2013", "sqqueue: unexpected argument '\u2013'" + tryHelp},
       {"\u2016help", "sqqueue: unexpected argument '\u2016help'" + tryHelp},
       {"\u200fhelp", "sqqueue: unexpected argument '\u200fhelp'" + tryHelp},
+      // A full-width bracket, whose UTF-8 differs from U+2010's in its lead byte alone.
+      {"\u3010h", "sqqueue: unexpected argument '\u3010h'" + tryHelp},
+      {"\u3010help", "sqqueue: unexpected argument '\u3010help'" + tryHelp},
       // Nothing near.
       {"--bogus", "sqqueue: unknown option '--bogus'" + tryHelp},
       {"--ab", "sqqueue: unknown option '--ab'" + tryHelp},

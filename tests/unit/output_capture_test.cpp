@@ -116,10 +116,10 @@ TEST(ErrorLine, InGbkACharacterThatGbkLacksIsShownAsAQuestionMark) {
   setErrorEncoding(Encoding::Gbk);
   Capture capture{};
   startCapture(capture, STDERR_FILENO);
-  writeErrorLine("\xe9\x98\x9f\xe5\x88\x97 \xc3\xa9",      // 队列 é
-                 "\xf0\x9f\x98\x80\xc2\xa0x",              // U+1F600, U+00A0
-                 "\xe2\x80\x93\xe2\x80\xae\xef\xbc\x9f");  // – U+202E ？
-  EXPECT_EQ(stopCapture(capture), "sqqueue: \xb6\xd3\xc1\xd0 \xa8\xa6??x\xa8\x43?\xa3\xbf\n");
+  writeErrorLine("\xe9\x98\x9f\xe5\x88\x97 \xc3\xa9",                  // 队列 é
+                 "\xf0\x9f\x98\x80\xc2\xa0x\xe2\x9c\x93\xe0\xa4\x95",  // U+1F600, U+00A0, ✓ क
+                 "\xe2\x80\x93\xe2\x80\xae\xef\xbc\x9f");              // – U+202E ？
+  EXPECT_EQ(stopCapture(capture), "sqqueue: \xb6\xd3\xc1\xd0 \xa8\xa6??x??\xa8\x43?\xa3\xbf\n");
   setErrorEncoding(Encoding::Utf8);
 }
 

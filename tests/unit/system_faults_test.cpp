@@ -1,9 +1,11 @@
 // The input and output layer under the system's rarer answers, given by calls of the
 // test's own put in the table of system_calls.h: a short write is continued to the
 // last byte, in order; an interrupted call is made again; a descriptor that is not
-// ready is waited for; a failure part-way is reported with the system's reason. On
-// Windows, a partial WriteFile or WriteConsoleW is continued, and a pipe being
-// closed (ERROR_NO_DATA) is reported.
+// ready is waited for; a failure part-way is reported with the system's reason; a
+// write that keeps succeeding with nothing taken ends as a failure. On Windows, a
+// partial WriteFile or WriteConsoleW is continued, a pipe being closed
+// (ERROR_NO_DATA) is reported, and a console is handed no more units at once than the
+// layer's block holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +42,13 @@ constexpr long All = LONG_MAX;  // an answer that takes or gives all it can
 struct FakeSystem {
   std::vector<Answer> answers;
   std::size_t next;
-  long most;           // the most one write takes
-  std::string taken;   // every byte written, in order
-  std::string trace;   // a letter a call: r read; w and e writes to standard output and
-                       // error; i and o waits for input and output; f WriteFile,
-                       // c WriteConsoleW
-  std::size_t readAt;  // how much of Input the reads gave
+  long most;            // the most one write takes
+  std::string taken;    // every byte written, in order
+  std::string trace;    // a letter a call: r read; w and e writes to standard output and
+                        // error; i and o waits for input and output; f WriteFile,
+                        // c WriteConsoleW
+  std::size_t readAt;   // how much of Input the reads gave
+  std::size_t largest;  // the most units one WriteConsoleW was handed
 };
 FakeSystem fake;
 
@@ -53,7 +56,7 @@ constexpr char Input[] = "1 42\n3\n0\n";  // what the fake reads give
 
 // Gives the fake its answers and its most for one write, and forgets what it saw.
 void startFake(std::vector<Answer> answers, long most = All) {
-  fake = FakeSystem{std::move(answers), 0, most, {}, {}, 0};
+  fake = FakeSystem{std::move(answers), 0, most, {}, {}, 0, 0};
 }
 
 Answer nextAnswer() {
@@ -174,6 +177,7 @@ BOOL WINAPI fakeWriteConsole(HANDLE handle, const VOID* units, DWORD count, LPDW
                              LPVOID reserved) {
   EXPECT_EQ(reserved, nullptr);
   fake.trace += 'c';
+  fake.largest = (std::max)(fake.largest, static_cast<std::size_t>(count));
   return fakeWindowsWrite(handle, units, count, written, 2);
 }
 
@@ -315,6 +319,24 @@ TEST_F(Faults, AFailurePartWayIsReportedWithTheSystemsReason) {
   for (const Script& script : scripts) expectWrite(script, bytes, Encoding::Gbk);
 }
 
+// A write that succeeds with nothing taken is made again, and a third in a row, with
+// no byte taken since the first, ends the write as an I/O error.
+TEST_F(Faults, WritesThatTakeNothingEndAfterThreeInARow) {
+  const std::string bytes = patterned(20);
+  const Script scripts[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "www", 20, 0},
+      {"nothing twice after each short write",
+       {{0, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 0}, {1, 0}},
+       "wwwwwww",
+       20,
+       0},
+      {"nothing three times", {{0, 0}, {0, 0}, {0, 0}}, "www", 0, EIO},
+      {"nothing three times after a short write", {{7, 0}, {0, 0}, {0, 0}, {0, 0}}, "wwww", 7, EIO},
+      {"nothing, interrupted, nothing twice", {{0, 0}, {0, EINTR}, {0, 0}, {0, 0}}, "wwww", 0, EIO},
+  };
+  for (const Script& script : scripts) expectWrite(script, bytes, Encoding::Gbk);
+}
+
 TEST_F(Faults, AnErrorLineIsWrittenWholeThroughShortAndInterruptedWrites) {
   startFake({{3, 0}, {0, EINTR}, {0, EAGAIN}, {1, 0}, {5, 0}}, 4);
   writeErrorLine("cannot read standard input", ": ", "Input/output error");
@@ -332,12 +354,16 @@ TEST_F(Faults, PartialWritesToAConsoleAreContinued) {
   expectShortWritesContinued(Encoding::Utf16, 2);
 }
 
-// The layer hands a console its units in blocks of 4,096: a write of 4,096 x k + 1
-// units ends with a block of one, which must go out too (the last unit of a flush is
-// the colon of the prompt that waits), whether the console takes each block whole or
-// in pieces.
+// The layer hands a console its units in blocks of 4,096, copied through an array of
+// as many: a write of 4,096 x k + 1 units ends with a block of one, which must go out
+// too (the last unit of a flush is the colon of the prompt that waits), whether the
+// console takes each block whole or in pieces; and no call is handed more than the
+// array holds, whatever the flush's size between one block and two (the replies to a
+// line of many choices typed at once go out in one flush).
 TEST_F(Faults, AConsoleWriteKeepsItsLastUnitAfterWholeBlocks) {
-  const std::size_t unitCounts[] = {1, 4095, 4096, 4097, 8193, 28673, 32767, 32768};
+  constexpr std::size_t blockUnits = 4096;
+  const std::size_t unitCounts[] = {1,    4095, 4096, 4097,  4098,  5000, 6143,
+                                    6144, 8191, 8193, 28673, 32767, 32768};
   for (const std::size_t units : unitCounts) {
     const std::string bytes = patterned(2 * units);
     for (const long most : {All, 4097L, 1000L}) {
@@ -345,6 +371,7 @@ TEST_F(Faults, AConsoleWriteKeepsItsLastUnitAfterWholeBlocks) {
       EXPECT_EQ(writeStandardOutput(bytes.data(), bytes.size(), Encoding::Utf16), nullptr);
       EXPECT_TRUE(fake.taken == bytes) << fake.taken.size() / 2 << " units of " << units
                                        << " written, at most " << most << " a write";
+      EXPECT_LE(fake.largest, blockUnits) << "handed at once, of " << units;
     }
   }
 }
@@ -360,6 +387,37 @@ TEST_F(Faults, AFailurePartWayIsReportedWithTheSystemsReason) {
   const Script console = {
       "a console", {{3, 0}, {0, ERROR_NOT_ENOUGH_MEMORY}}, "cc", 6, ERROR_NOT_ENOUGH_MEMORY};
   expectWrite(console, bytes, Encoding::Utf16);
+}
+
+// A write that succeeds with nothing taken is made again, and a third in a row, with
+// nothing taken since the first, ends the write as a write fault, to a file or pipe
+// and to a console alike.
+TEST_F(Faults, WritesThatTakeNothingEndAfterThreeInARow) {
+  const std::string bytes = patterned(20);
+  const Script files[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "fff", 20, 0},
+      {"nothing twice after each short write",
+       {{0, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 0}, {1, 0}},
+       "fffffff",
+       20,
+       0},
+      {"nothing three times", {{0, 0}, {0, 0}, {0, 0}}, "fff", 0, ERROR_WRITE_FAULT},
+      {"nothing three times after a short write",
+       {{7, 0}, {0, 0}, {0, 0}, {0, 0}},
+       "ffff",
+       7,
+       ERROR_WRITE_FAULT},
+  };
+  for (const Script& script : files) expectWrite(script, bytes, Encoding::Gbk);
+  const Script consoles[] = {
+      {"nothing twice, then the rest", {{0, 0}, {0, 0}}, "ccc", 20, 0},
+      {"nothing three times after some units",
+       {{3, 0}, {0, 0}, {0, 0}, {0, 0}},
+       "cccc",
+       6,
+       ERROR_WRITE_FAULT},
+  };
+  for (const Script& script : consoles) expectWrite(script, bytes, Encoding::Utf16);
 }
 
 #endif

@@ -2,8 +2,8 @@
 // buffer of the program's own, which goes out when it is full, when the menu is about
 // to wait for input (the input stream's hook, input_stream.h) and when the program
 // ends, never per text. Every call is checked. EINTR is retried, and a non-blocking
-// descriptor is waited for. A failed write ends the program with status 1 and one
-// line on standard error.
+// descriptor is waited for. A failed write, or three in a row that take nothing, ends
+// the program with status 1 and one line on standard error.
 //
 // stream_io.cpp holds what every platform shares: the buffer, the line ends, the
 // error lines. stream_io_posix.cpp and stream_io_win.cpp make the platform's calls

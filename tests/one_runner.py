@@ -47,8 +47,8 @@ SITES = {
     ("e2e/harness.py", "terminal_environment"): "tmux -V",
     ("e2e/wine_prefix.py", "keep_server"): "the wineserver, which runs no program",
     ("e2e/wine_prefix.py", "stop"): "the wineserver's end",
-    ("e2e/terminal.py", "Terminal.tmux"): "tmux's commands; a run in its pane is told "
-                                          "by Terminal.whose()",
+    ("e2e/terminal.py", "Terminal.tmux"): "tmux's commands; a run in a pane is the "
+                                          "test's to tell, by Terminal.whose()",
     ("e2e/terminal.py", "Terminal.close"): "tmux's server ended",
     ("e2e/terminal_in_tmux.py", "session.__exit__"): "tmux's server ended",
     ("e2e/terminal_encoding.py", "gb_locales"): "localedef; not registered under Wine",

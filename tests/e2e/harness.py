@@ -11,12 +11,14 @@ able to fail only when it printed MISMATCH."""
 
 import argparse
 import collections
+import contextlib
 import difflib
 import itertools
 import os
 import re
 import shlex
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -61,6 +63,13 @@ REPORTED_BYTES = 600  # of a run's standard error or of Wine's lines, in a repor
 # nothing (the stand-in) is never taken for one, nor one that crashes ("wine:
 # Unhandled exception" is the program's own fault). Wine's own lines are set apart
 # from the program's standard error before any test compares it.
+#
+# This is the one runner for everything under Wine (the program, the unit tests, the
+# prefix's own start): start() and finish() inside attempts(), as run() and main() use
+# them. Under Wine start() refuses to start a run outside attempts(), and sees standard
+# error whatever the caller gave (a pipe, a file, or a temporary file in place of none
+# or the null device), so that no failure of Wine's own is ever counted as the
+# program's. tests/one_runner.py fails when a script or a test starts Wine otherwise.
 WINE_ATTEMPTS = wine_words.ATTEMPTS
 # Where every Wine failure a test meets is noted, a line each, for the run's summary
 # (wine_failures.py); set by CMake for the tests under Wine.
@@ -68,6 +77,8 @@ WINE_FAILURES_LOG = "SQQUEUE_WINE_FAILURES"
 
 _emulated = False  # set by arguments(): the program runs under an emulator
 _runs = []  # how the last runs since the last report ended, for a failure's report
+_attempting = 0  # how many attempts() are in force: under Wine a run starts inside one
+_unfinished = []  # the runs under Wine started and not yet finished
 _started = time.monotonic()
 
 
@@ -177,7 +188,10 @@ class Timeout(Exception):
 
 
 class WineFailure(Exception):
-    """Wine itself failed the run: the program did not run, or Wine lost it."""
+    """Wine itself failed the run: the program did not run, or Wine lost it. final:
+    it came at the last of an attempts()'s attempts, and no outer one tries again."""
+
+    final = False
 
 
 def described(process, name=None):
@@ -200,11 +214,72 @@ def emulated():
     return _emulated
 
 
-def start(command_line, **options):
+def start(command_line, emulated=None, **options):
     """Popen in a session (and so a process group) of its own: a hung program and all
-    that it started can be ended together by end()."""
+    that it started can be ended together by end(). Under an emulator (emulated, or
+    the test's --emulator when not told) only inside attempts(), and with standard
+    error where finish() reads it: a file or a pipe of the caller's, or a temporary
+    file in place of the null device, or of the test's own standard error (finish()
+    then copies it there)."""
     options.setdefault("env", quiet_environment())
-    return subprocess.Popen(command_line, start_new_session=True, **options)
+    if not (_emulated if emulated is None else emulated):
+        return subprocess.Popen(command_line, start_new_session=True, **options)
+    if not _attempting:
+        raise RuntimeError(f"{shlex.join(command_line)[:200]}: a run under Wine outside "
+                           "harness.attempts(), whose failure of Wine's own would count "
+                           "as the program's")
+    stderr = options.get("stderr")
+    kept = None
+    if stderr in (None, subprocess.DEVNULL):
+        kept = options["stderr"] = tempfile.TemporaryFile()
+    process = subprocess.Popen(command_line, start_new_session=True, **options)
+    process.wine_streams = Streams(stream_at(options.get("stdout")),
+                                   stream_at(options["stderr"]), kept, stderr is None)
+    _unfinished.append(process)
+    return process
+
+
+# Where a run under Wine writes: (descriptor, offset) of its standard output and
+# error where they are files (stream_at()), the temporary file that start() gave it
+# for standard error, and whether that stands for the test's own.
+Streams = collections.namedtuple("Streams", "stdout_at stderr_at kept passed_on")
+
+
+def stream_at(stream):
+    """(descriptor, offset) of a regular file given as a stream, where a run's writes
+    to it begin, or None for a pipe, the null device or a terminal."""
+    if stream is None or (isinstance(stream, int) and stream < 0):
+        return None
+    fd = stream if isinstance(stream, int) else stream.fileno()
+    status = os.fstat(fd)
+    if not stat.S_ISREG(status.st_mode):
+        return None
+    return fd, os.lseek(fd, 0, os.SEEK_CUR)
+
+
+def written(at):
+    """What a run wrote to the file at (from stream_at()), or None when it cannot be
+    read back (a file opened for writing only)."""
+    if at is None:
+        return None
+    fd, offset = at
+    try:
+        return os.pread(fd, os.fstat(fd).st_size - offset, offset)
+    except OSError:
+        return None
+
+
+def wine_failed(process, out, err):
+    """Wine's words (one line) when Wine itself failed the run, else None, from its
+    pipes (out, err) or, where they are not pipes, the files it wrote."""
+    streams = process.wine_streams
+    if out is None and streams.stdout_at is not None:
+        fd, offset = streams.stdout_at
+        out = os.fstat(fd).st_size > offset  # grown: the run wrote to it
+    if err is None:
+        err = written(streams.stderr_at)
+    return wine_words.failed_before_start(process.returncode,
+                                          None if out is None else bool(out), err)
 
 
 def end(process):
@@ -222,13 +297,13 @@ def end(process):
         pass
 
 
-def finish(process, seconds, input=None, name=None, emulated=None):
+def finish(process, seconds, input=None, name=None):
     """Waits for the process's end and its output; raises Timeout after ending its
     group when it has not ended within seconds, or before the test's cap. Raises
-    WineFailure when Wine itself failed it (under an emulator: emulated, or the
-    test's --emulator when not told). Returns (status, stdout, stderr), Wine's own
-    lines set apart from stderr (a report of the check shows them). Both pipes are
-    read together (communicate), so that a full one never stalls the other."""
+    WineFailure when Wine itself failed it (a run that start() began under an
+    emulator). Returns (status, stdout, stderr), Wine's own lines set apart from
+    stderr (a report of the check shows them). Both pipes are read together
+    (communicate), so that a full one never stalls the other."""
     if process.stdin and process.stdin.closed:
         process.stdin = None  # the caller has closed it: there is nothing to feed
     left = left_of_cap()
@@ -240,15 +315,21 @@ def finish(process, seconds, input=None, name=None, emulated=None):
         end(process)
         why = "the test's cap was near" if capped else f"no end within {seconds} s"
         raise Timeout(f"run {described(process, name)}: {why}, ended") from None
-    under_wine = _emulated if emulated is None else emulated
+    finally:
+        if process in _unfinished:
+            _unfinished.remove(process)
     wine = b""
-    if under_wine and err:
-        said = wine_words.failed_before_start(process.returncode,
-                                              None if out is None else bool(out), err)
-        if said:
-            raise WineFailure(f"run {described(process, name)}: exit status "
-                              f"{process.returncode}, Wine wrote: {said}")
-        err, wine = wine_words.set_apart(err)
+    if hasattr(process, "wine_streams"):
+        with process.wine_streams.kept or contextlib.nullcontext():
+            said = wine_failed(process, out, err)
+            if said:
+                raise WineFailure(f"run {described(process, name)}: exit status "
+                                  f"{process.returncode}, Wine wrote: {said}")
+            if process.wine_streams.passed_on:  # the test's own standard error was the run's
+                sys.stderr.buffer.write(written(process.wine_streams.stderr_at))
+                sys.stderr.flush()
+        if err:
+            err, wine = wine_words.set_apart(err)
     _runs.append((described(process, name), process.returncode, err, wine))
     del _runs[:-REPORTED_RUNS]  # only the last are ever shown
     return process.returncode, out, err
@@ -271,15 +352,37 @@ def runs_seen():
 def attempts(once):
     """once() under Wine's own failures: it runs the program once and returns what it
     found; when Wine failed that run it is called again, up to WINE_ATTEMPTS times in
-    all, and each failure is noted. A failure of the program is never retried."""
-    for attempt in range(1, WINE_ATTEMPTS + 1):
-        try:
-            return once()
-        except WineFailure as failure:
-            note_wine_failure(f"{failure} (attempt {attempt} of {WINE_ATTEMPTS})")
-            if attempt == WINE_ATTEMPTS:
-                raise
+    all, and each failure is noted. A failure of the program is never retried, nor
+    one that an inner attempts() gave up on."""
+    global _attempting
+    _attempting += 1
+    try:
+        for attempt in range(1, WINE_ATTEMPTS + 1):
+            try:
+                return once()
+            except WineFailure as failure:
+                if failure.final:
+                    raise
+                note_wine_failure(f"{failure} (attempt {attempt} of {WINE_ATTEMPTS})")
+                if attempt == WINE_ATTEMPTS:
+                    failure.final = True
+                    raise
+    finally:
+        _attempting -= 1
     raise AssertionError("unreachable")
+
+
+def unfinished_wine_failure():
+    """Raises WineFailure when a run under Wine that was started but never finished
+    (its test found its output wanting first, and gave up on it) has ended as Wine
+    ends a run that it failed, by its standard error alone where that is a file (as
+    start() makes it when the caller gives none)."""
+    for process in _unfinished:
+        if process.poll() is not None:
+            said = wine_failed(process, None, None)
+            if said:
+                raise WineFailure(f"run {described(process)}: exit status "
+                                  f"{process.returncode}, Wine wrote: {said}")
 
 
 def note_wine_failure(what):
@@ -310,16 +413,23 @@ def run(args, arguments=(), input=None, stdin=subprocess.DEVNULL, stdout=subproc
         stderr=subprocess.PIPE, env=None, preexec=None, runs=1, name=None):
     """Runs the program with arguments; returns its Run. input is bytes fed to a pipe,
     stdin a file to read instead (at its start, for each attempt), never the test's
-    own. Raises Timeout when it hangs; a run that Wine itself failed is run again."""
+    own; stdout and stderr pipes, or files written from their start (emptied for each
+    attempt). Raises Timeout when it hangs; a run that Wine itself failed is run
+    again."""
     if input is not None:
         stdin = subprocess.PIPE
 
     def once():
         if hasattr(stdin, "seek"):
             stdin.seek(0)
-        process = start(command(args, *arguments), stdin=stdin, stdout=stdout, stderr=stderr,
-                        env=env or quiet_environment(), preexec_fn=preexec)
-        return Run(*finish(process, timeout(runs), input, name, bool(args.emulator)))
+        for stream in (stdout, stderr):
+            if hasattr(stream, "truncate"):
+                stream.seek(0)
+                stream.truncate()
+        process = start(command(args, *arguments), bool(args.emulator), stdin=stdin,
+                        stdout=stdout, stderr=stderr, env=env or quiet_environment(),
+                        preexec_fn=preexec)
+        return Run(*finish(process, timeout(runs), input, name))
     return attempts(once)
 
 
@@ -490,9 +600,16 @@ def verdict(failed):
 def main(body):
     """Runs a test's body (which returns verdict(...) or SKIPPED) and exits with its
     status; a Timeout of the program, and a run that Wine failed at every attempt, are
-    reported as such."""
-    try:
+    reported as such. A run that Wine failed outside a narrower attempts() (one the
+    test finished, or one it gave up on while failing) runs the body again."""
+    def once():
+        del _unfinished[:]
         status = body()
+        if status not in (0, SKIPPED):
+            unfinished_wine_failure()
+        return status
+    try:
+        status = attempts(once)
     except Timeout as error:
         print(f"{error}\n{TIMED_OUT}")
         status = 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Inputs too large for a case file: lines of 64 MiB without a line end, a number
 behind a million zeros, a thousand unreadable lines in a row. Each must give the
-expected screen and end with status 0; run natively, within 16 MiB of address space."""
+expected screen, nothing on standard error, and end with status 0; run natively,
+within 16 MiB of address space."""
 
 import resource
 import tempfile
@@ -51,19 +52,19 @@ CASES = [  # name, the pieces of the input, the expected screen
 ]
 
 
-def run_case(args, pieces, seconds, limit_memory):
-    """Runs the program on the input; returns its exit status and its output."""
+def run_case(args, pieces, limit_memory):
+    """Runs the program on the input, through the harness's runner (a run that Wine
+    itself failed is run again); returns its exit status, its output and its
+    standard error."""
     with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as stdout:
         for piece in pieces:
             stdin.write(piece)
-        stdin.seek(0)
         def limit():
             resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE_LIMIT, ADDRESS_SPACE_LIMIT))
-        program = harness.start(harness.command(args), stdin=stdin, stdout=stdout,
-                                preexec_fn=limit if limit_memory else None)
-        status, _, _ = harness.finish(program, seconds)
+        run = harness.run(args, stdin=stdin, stdout=stdout,
+                          preexec=limit if limit_memory else None, runs=3)
         stdout.seek(0)
-        return status, stdout.read()
+        return run.status, stdout.read(), run.stderr
 
 
 def main():
@@ -74,8 +75,9 @@ def main():
     limit_memory = not (args.no_memory_limit or args.emulator)
     failed = 0
     for name, pieces, screen in CASES:
-        status, output = run_case(args, pieces, harness.timeout(3), limit_memory)
-        failed += harness.report(name, harness.output_failures(args, screen, status, output))
+        status, output, errors = run_case(args, pieces, limit_memory)
+        failed += harness.report(name, harness.output_failures(args, screen, status, output,
+                                                               errors=errors))
     return harness.verdict(failed)
 
 

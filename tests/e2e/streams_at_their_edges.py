@@ -23,6 +23,7 @@ import tempfile
 import time
 
 import harness
+import wine_words
 from terminal import Terminal, shown
 from harness import (MENU, INSERT_PROMPT, INVALID_ELEMENT, ELEMENT_OUT_OF_RANGE, INSERT_DONE,
                      EMPTY, NOT_EMPTY)
@@ -321,7 +322,8 @@ def console_checks(args):
         deadline = time.monotonic() + harness.timeout(2)  # for all of them
         failed = 0
         for n, cases in enumerate(panes):
-            failed += pane_checks(args, cases, os.path.join(folder, f"pane{n}"), deadline)
+            pane = os.path.join(folder, f"pane{n}")
+            failed += harness.attempts(lambda: pane_checks(args, cases, pane, deadline))
         return failed
     finally:
         shutil.rmtree(folder)
@@ -329,7 +331,9 @@ def console_checks(args):
 
 def pane_checks(args, cases, folder, deadline):
     """Runs the cases one after the other in a pane of their own, ended by deadline
-    (its processes with it); checks each."""
+    (its processes with it); checks each. Raises WineFailure, before any case is
+    reported, when Wine itself failed one of the pane's runs."""
+    shutil.rmtree(folder, ignore_errors=True)  # a pane tried again starts afresh
     os.mkdir(folder)
     script = os.path.join(folder, "cases.sh")
     with open(script, "w", encoding="utf-8") as f:
@@ -346,9 +350,14 @@ def pane_checks(args, cases, folder, deadline):
         screen = terminal.screen() + "\n"
     finally:
         terminal.close()
+    sections = [re.search(rf"<<{i}>>\n(.*?)<<{i}:(-?\d+)>>\n", screen, re.S)
+                for i in range(len(cases))]
+    for i, found in enumerate(sections):
+        if found:
+            wine_failed_run(cases[i][0], found, folder, i)
     failed = 0
     for i, (name, _, _, _, _, console, errors, expected_status) in enumerate(cases):
-        found = re.search(rf"<<{i}>>\n(.*?)<<{i}:(-?\d+)>>\n", screen, re.S)
+        found = sections[i]
         if not found:
             failed += harness.report(name, [f"not on the screen:\n{screen[-3000:]}"])
             continue
@@ -370,6 +379,28 @@ def pane_checks(args, cases, folder, deadline):
                 failures.append(f"standard error {written!r}, expected {errors!r}")
         failed += harness.report(name, failures)
     return failed
+
+
+def wine_failed_run(name, found, folder, i):
+    """Raises WineFailure when Wine itself failed the pane's run i, found on the
+    screen: it ended with a nonzero status, wrote nothing to a file of standard
+    output, and the console and its file or pipe of standard error show nothing but
+    Wine's own lines, Wine's words among them."""
+    if not harness.emulated():
+        return
+    status = int(found.group(2))
+    files = {}
+    for stream in ("out", "err"):
+        path = os.path.join(folder, f"{stream}{i}")
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                files[stream] = f.read()
+    data = found.group(1).encode("utf-8", "replace") + files.get("err", b"")
+    program, _ = wine_words.set_apart(data)
+    said = not files.get("out") and not program.strip() and \
+        wine_words.failed_before_start(status, False, data)
+    if said:
+        raise harness.WineFailure(f"{name}: exit status {status}, Wine wrote: {said}")
 
 
 def counted_sessions(args):

@@ -59,14 +59,15 @@ static bool writeAll(int fd, const char* bytes, std::size_t size) {
   int emptyInARow = 0;  // writes that took nothing since the last that took some
   while (size > 0) {
     const ssize_t count = systemCalls.write(fd, bytes, size);
-    if (count == 0 && ++emptyInARow == EmptyWritesMost) {
-      errno = EIO;
-      return false;
-    }
-    if (count > 0) emptyInARow = 0;
-    if (count >= 0) {
+    if (count > 0) {
       bytes += count;
       size -= static_cast<std::size_t>(count);
+      emptyInARow = 0;
+    } else if (count == 0) {
+      if (++emptyInARow == EmptyWritesMost) {
+        errno = EIO;
+        return false;
+      }
     } else if (errno != EINTR && !waitedForNonBlocking(fd, POLLOUT)) {
       return false;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "output_encoding.h"
+#include "user_locale.h"
 
 enum class Action {
   RunMenu,      // the menu loop on standard input
@@ -27,9 +28,6 @@ struct Refusal {
   const char* argument;               // the argument or value at fault
   char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", "'; did you mean ...", ...
 };
-
-// The language of the help and the refusals: the user's, Chinese or else English.
-enum class Language { English, Chinese };
 
 struct CommandLine {
   Action action;       // what the program does; the first of --help and --version wins

@@ -18,7 +18,7 @@ static int endOfInput() {
   const int error = standardInput().error;
   if (error != 0) {
     flushOutput();
-    failWith("cannot read standard input", reasonOf(error));
+    failWith(Failure::ReadInput, reasonOf(error));
   }
   return 0;
 }

@@ -9,8 +9,9 @@
 
 int runProgram(int argc, const char* const argv[]) {
   const bool chinese = userReadsChinese();
-  const CommandLine line =
-      parseCommandLine(argc, argv, chinese ? Language::Chinese : Language::English);
+  const Language language = chinese ? Language::Chinese : Language::English;
+  setErrorLanguage(language);  // for a failed read or write
+  const CommandLine line = parseCommandLine(argc, argv, language);
   if (line.encodingGiven) setErrorEncoding(line.encoding);  // a refusal's line included
   if (line.action == Action::Refuse) {
     writeErrorLine(line.refusal.opening, line.refusal.argument, line.refusal.closing);
@@ -30,7 +31,13 @@ int runProgram(int argc, const char* const argv[]) {
         writeText<EnglishHelpText>();
       }
       break;
-    case Action::ShowVersion: writeText<VersionText>(); break;
+    case Action::ShowVersion:
+      if (chinese) {
+        writeText<VersionText>();
+      } else {
+        writeText<EnglishVersionText>();
+      }
+      break;
     default: status = runMenu(line.showRing); break;
   }
   flushOutput();

@@ -11,6 +11,7 @@
 
 #include "ascii.h"
 #include "stream_io_platform.h"
+#include "texts.h"
 #include "user_locale.h"
 
 // ---- the buffer of standard output -------------------------------------------------
@@ -33,7 +34,7 @@ void setErrorEncoding(Encoding encoding) {
 void flushOutput() {
   const char* const reason =
       writeStandardOutput(outputBuffer.bytes, outputBuffer.used, outputBuffer.encoding);
-  if (reason != nullptr) failWith("cannot write standard output", reason);
+  if (reason != nullptr) failWith(Failure::WriteOutput, reason);
   outputBuffer.used = 0;
 }
 
@@ -167,8 +168,21 @@ void writeErrorLine(const char* first, const char* second, const char* third) {
   writeStandardError(line, length, errorEncoding);
 }
 
-void failWith(const char* what, const char* reason) {
-  writeErrorLine(what, ": ", reason);
+static Language errorLanguageSet = Language::English;
+
+void setErrorLanguage(Language language) {
+  errorLanguageSet = language;
+}
+
+Language errorLanguage() {
+  return errorLanguageSet;
+}
+
+void failWith(Failure failure, const char* reason) {
+  const FailureWords& w =
+      errorLanguageSet == Language::Chinese ? ChineseFailureWords : EnglishFailureWords;
+  writeErrorLine(failure == Failure::ReadInput ? w.readInput : w.writeOutput, w.beforeReason,
+                 reason);
   std::exit(1);
 }
 

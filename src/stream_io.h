@@ -16,6 +16,7 @@
 #include "copies.h"
 #include "encode_text.h"
 #include "output_encoding.h"
+#include "user_locale.h"
 
 // ---- standard output ----------------------------------------------------------------
 
@@ -152,11 +153,25 @@ inline void commitAscii(const char* end) {
 // cut before the character that does not fit, and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 
-// Ends the program at once with status 1, after "sqqueue: what: reason" on standard
-// error. Nothing buffered for standard output is written.
-[[noreturn]] void failWith(const char* what, const char* reason);
+// Sets the language of the lines of a failed read or write; English until it is set.
+void setErrorLanguage(Language language);
 
-// The system's words for the error number of a failed C library call.
+// The language set by setErrorLanguage, which the system's reasons follow where the
+// platform can ask for them in it (reasonOf).
+Language errorLanguage();
+
+// What failed, for the line that failWith writes.
+enum class Failure {
+  ReadInput,    // standard input could not be read
+  WriteOutput,  // standard output could not be written
+};
+
+// Ends the program at once with status 1, after "sqqueue: what failed: reason" on
+// standard error, in the language set. Nothing buffered for standard output is written.
+[[noreturn]] void failWith(Failure failure, const char* reason);
+
+// The system's words for the error number of a failed C library call: on Unix in the
+// language set when the locale's messages are in it, else as the C locale has them.
 const char* reasonOf(int error);
 
 #endif  // SQQUEUE_STREAM_IO_H

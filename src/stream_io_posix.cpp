@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -119,8 +120,29 @@ void writeStandardError(const char* line, std::size_t size, Encoding bytesEncodi
   }
 }
 
+// The system's words for error in the language of the locale's messages, as UTF-8,
+// or nullptr where they cannot be had: the locale of LC_ALL, LC_MESSAGES or LANG is
+// not installed, or the system has no UTF-8 locale (C.UTF-8) to give them in. The
+// program's locale is set for them, which changes nothing else: the program ends
+// after a failed read or write, with the one line that names the reason, and that
+// line's encoding is the user's locale's, whatever the program's.
+static const char* localisedReason(int error) {
+  static char reason[256];
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) return nullptr;
+  if (std::setlocale(LC_MESSAGES, "") == nullptr) return nullptr;
+  const char* const words = std::strerror(error);
+  const std::size_t size = std::min(std::strlen(words), sizeof reason - 1);
+  std::memcpy(reason, words, size);
+  reason[size] = '\0';
+  return reason;
+}
+
+// A reader of Chinese gets the locale's translation where the system has one; the
+// rest, the C locale's words, which are English: the program sets no locale's messages.
 const char* reasonOf(int error) {
-  return std::strerror(error);
+  const char* const localised =
+      errorLanguage() == Language::Chinese ? localisedReason(error) : nullptr;
+  return localised != nullptr ? localised : std::strerror(error);
 }
 
 // The encoding of the locale's character set: GBK for the GB family, else UTF-8. A

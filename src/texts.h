@@ -2,9 +2,9 @@
 // held in each encoding the program may write (see encode_text.h), and the ASCII
 // pieces that the view puts around its numbers. The line ends are "\n"; every form
 // holds the platform's line end. What the menu loop writes together is joined from
-// these in replies.h. The words of the command line's refusals are here too, in
-// English and in Chinese, as UTF-8 that standard error's writer converts. The lines
-// of a failed read or write are plain ASCII, beside the call that failed.
+// these in replies.h. The words of standard error's lines are here too, the command
+// line's refusals and a failed read or write, in English and in Chinese, as UTF-8 that
+// standard error's writer converts.
 #ifndef SQQUEUE_TEXTS_H
 #define SQQUEUE_TEXTS_H
 
@@ -224,9 +224,37 @@ inline constexpr auto EnglishHelpText = encodeText(
     u8"Exit status 0 when done, 1 if a read or write failed, 2 for a wrong "
     u8"argument.\n" SQQUEUE_ENGLISH_HELP_READ_MORE);
 
+// The version, and its licence, for a reader of Chinese and for one who reads none.
 inline constexpr auto VersionText =
     encodeText(u8"sqqueue " SQQUEUE_VERSION
                "\n"
+               u8"版权所有 (c) sqqueue 作者。依据 MIT 许可证发布，不提供任何担保。\n");
+inline constexpr auto EnglishVersionText =
+    encodeText(u8"sqqueue " SQQUEUE_VERSION
+               "\n"
                u8"Copyright (c) the sqqueue authors. MIT License; there is NO WARRANTY.\n");
+
+// ---- a failed read or write ---------------------------------------------------------
+
+// The words of the line that ends the program after a failed read or write, after
+// "sqqueue: ": what failed, then the system's reason after its separator. UTF-8 that
+// standard error's writer converts.
+struct FailureWords {
+  const char* readInput;    // standard input could not be read
+  const char* writeOutput;  // standard output could not be written
+  const char* beforeReason;
+};
+
+constexpr FailureWords EnglishFailureWords{
+    "cannot read standard input",
+    "cannot write standard output",
+    ": ",
+};
+
+constexpr FailureWords ChineseFailureWords{
+    "无法读取标准输入",
+    "无法写入标准输出",
+    "：",
+};
 
 #endif  // SQQUEUE_TEXTS_H

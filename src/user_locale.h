@@ -1,11 +1,15 @@
 // What the user's platform, locale and terminal ask of the output: the encoding of
-// standard output and of standard error's lines, and the language of the help and
-// the refusals. The platform's file (stream_io_posix.cpp, stream_io_win.cpp) answers;
-// the program decides with the command line (program.cpp).
+// standard output and of standard error's lines, and the language of the messages.
+// The platform's file (stream_io_posix.cpp, stream_io_win.cpp) answers; the program
+// decides with the command line (program.cpp).
 #ifndef SQQUEUE_USER_LOCALE_H
 #define SQQUEUE_USER_LOCALE_H
 
 #include "output_encoding.h"
+
+// The language of every message for people: the help, the version, the refusals and
+// the lines of a failed read or write. The user's, Chinese or else English.
+enum class Language { English, Chinese };
 
 // The encoding of standard output. A Windows console always gets UTF-16, the
 // characters themselves. Otherwise named, the encoding the command line names, if

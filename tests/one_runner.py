@@ -51,7 +51,9 @@ SITES = {
                                           "test's to tell, by Terminal.whose()",
     ("e2e/terminal.py", "Terminal.close"): "tmux's server ended",
     ("e2e/terminal_in_tmux.py", "session.__exit__"): "tmux's server ended",
-    ("e2e/terminal_encoding.py", "gb_locales"): "localedef; not registered under Wine",
+    ("e2e/harness.py", "built_locales"): "localedef",
+    ("e2e/failures.py", "system_reason"): "the build machine's Python, for the C library's "
+                                          "words; not under Wine",
     ("e2e/harness_verdicts.py", "main"): "run_case.py, whose runs go through the runner, "
                                          "under a stand-in Wine; native builds only",
     ("e2e/wine_runner_verdicts.py", "unit_runner"): "wine_unit_tests.py, the runner "

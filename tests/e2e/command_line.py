@@ -35,6 +35,8 @@ def main():
     chinese_help = harness.read_text(harness.platform_file(args, os.path.join(HELP, "chinese"), ".out"))
     version = (f"sqqueue {args.version_expected}\n"
                "Copyright (c) the sqqueue authors. MIT License; there is NO WARRANTY.\n")
+    chinese_version = (f"sqqueue {args.version_expected}\n"
+                       "版权所有 (c) sqqueue 作者。依据 MIT 许可证发布，不提供任何担保。\n")
     refusal = "'; try 'sqqueue --help'\n"
     readable = "gbk" if args.windows else "utf-8"  # the help's encoding over a pipe
     error_encoding = "gbk" if args.windows else "utf-8"  # standard error's, to a pipe
@@ -97,7 +99,7 @@ def main():
     cases = [case + (english,) for case in cases] + [
         (["--help"], 0, chinese_help, readable, "", chinese),
         (["-h", "--encoding=gbk"], 0, chinese_help, "gbk", "", chinese),
-        (["--version"], 0, version, "gbk", "", chinese),
+        (["--version"], 0, chinese_version, readable, "", chinese),
         (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；是否想用“--slots”？\n", chinese),
         (["--vresoin"], 2, "", "gbk", "sqqueue: 未知的选项“--vresoin”；是否想用“--version”？\n",
          chinese),

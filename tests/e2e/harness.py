@@ -181,6 +181,22 @@ def quiet_environment(**settings):
     return env
 
 
+def built_locales(folder, charsets, language="zh_CN"):
+    """Builds the locale language.CHARSET of each charset into folder, for LOCPATH, so
+    that the tests need none installed; returns False if this machine cannot (Debian:
+    locales)."""
+    for charset in charsets:
+        try:
+            build = subprocess.run(["localedef", "-i", language, "-f", charset,
+                                    os.path.join(folder, f"{language}.{charset}")],
+                                   capture_output=True)
+        except FileNotFoundError:
+            return False
+        if build.returncode > 1:  # 1: warnings only
+            return False
+    return True
+
+
 # ---- processes: each in a process group of its own, ended whole ----------------------
 
 class Timeout(Exception):

@@ -149,9 +149,9 @@ def last_byte_checks(args):
 
 # ---- Windows: a failed standard output, reported through a pipe or a file ----------
 
-# Wine's words in Chinese (LC_ALL=zh_CN.UTF-8), so that the line's encoding shows.
-DISK_FULL = "sqqueue: cannot write standard output: 磁盘满\n"
-READER_GONE = "sqqueue: cannot write standard output: 管道未连接\n"
+# The line in Chinese (LC_ALL=zh_CN.UTF-8), Wine's words too, so that its encoding shows.
+DISK_FULL = "sqqueue: 无法写入标准输出：磁盘满\n"
+READER_GONE = "sqqueue: 无法写入标准输出：管道未连接\n"
 
 
 def to_full_device(args, arguments, stderr):

@@ -68,16 +68,7 @@ GB_CHARSETS = ("GBK", "GB2312", "GB18030")  # the GB family that glibc has charm
 def gb_locales(folder):
     """Builds zh_CN.GBK, zh_CN.GB2312 and zh_CN.GB18030 into folder; returns False if
     this machine cannot."""
-    for charset in GB_CHARSETS:
-        try:
-            build = subprocess.run(["localedef", "-i", "zh_CN", "-f", charset,
-                                    os.path.join(folder, f"zh_CN.{charset}")],
-                                   capture_output=True)
-        except FileNotFoundError:
-            return False
-        if build.returncode > 1:  # 1: warnings only
-            return False
-    return True
+    return harness.built_locales(folder, GB_CHARSETS)
 
 
 def main():

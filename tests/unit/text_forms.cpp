@@ -66,5 +66,6 @@ int main() {
   PRINT(HelpText);
   PRINT(EnglishHelpText);
   PRINT(VersionText);
+  PRINT(EnglishVersionText);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -4,8 +4,8 @@ encoders: its GBK bytes must be what the gbk codec makes of its UTF-8 form, its
 UTF-16LE bytes what the utf-16-le codec makes, and every text defined in the
 headers (src/texts.h, src/replies.h) must be among those printed. The ASCII pieces
 that the program puts straight into its buffer (constant char arrays) must be
-printable ASCII, the same bytes in GBK and UTF-8; the words of the refusals, UTF-8
-that standard error's writer converts, must each have a GBK form. Every line of a
+printable ASCII, the same bytes in GBK and UTF-8; the words of standard error's
+lines, UTF-8 that its writer converts, must each have a GBK form. Every line of a
 text must fit a row of an 80-column terminal (harness.fits: 79 columns at most).
 
     texts_match_python.py TEXT_FORMS_PROGRAM HEADER..."""
@@ -36,8 +36,9 @@ def ascii_failures(source):
     return failures
 
 
-# The words of the refusals: a RefusalWords constant, its literals UTF-8.
-REFUSAL_WORDS = re.compile(r"constexpr\s+RefusalWords\s+(\w+)\s*\{(.*?)\};", re.DOTALL)
+# The words of standard error's lines: a RefusalWords or FailureWords constant, its
+# literals UTF-8.
+REFUSAL_WORDS = re.compile(r"constexpr\s+(?:Refusal|Failure)Words\s+(\w+)\s*\{(.*?)\};", re.DOTALL)
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 

@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "sq_queue.h"
 #include "texts.h"
+#include "utf8.h"
 
 // Reads an encoding's name (gbk, utf-8 or utf8, in any case); false if unknown.
 static bool parseEncoding(std::string_view name, Encoding& encoding) {
@@ -113,63 +114,87 @@ static Match matchLongOption(const char* argument) {
 
 // ---- a near option -----------------------------------------------------------------
 
-// Names longer than this are too far from every option to be taken for one.
-constexpr std::size_t NearNameBytes = 16;
+// Names of more characters than this are too far from every option to be taken for one.
+constexpr std::size_t NearNameChars = 16;
 
-// The fewest insertions, deletions, substitutions and swaps of neighbours that make a
-// into b (their optimal string alignment distance), ASCII case ignored; both are at
-// most NearNameBytes long.
-static std::size_t distanceBetween(std::string_view a, std::string_view b) {
-  std::size_t rows[3][NearNameBytes + 1];  // the rows for a's two last letters and this one
+// The character as it stands for one of an option's name: a typographic or full-width
+// dash as '-' (U+2010 to U+2015, the minus sign U+2212, the small em dash U+FE58, the
+// small and full-width hyphen-minus U+FE63 and U+FF0D), which word processors, web pages
+// and input methods put for '-' and "--", and any other full-width form of ASCII
+// (U+FF01 to U+FF5E) as that character; any other as it is.
+constexpr char32_t foldedCharacter(char32_t c) {
+  if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFE58 || c == 0xFE63) return '-';
+  return c >= 0xFF01 && c <= 0xFF5E ? c - 0xFEE0 : c;
+}
+
+// The character with an ASCII capital made small, as names are compared.
+constexpr char32_t lowered(char32_t c) {
+  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// The name of an argument as the reader meant it: its characters up to any '=', folded
+// (foldedCharacter), without the dashes it begins with. A byte that begins no
+// well-formed character is one character, U+FFFD, which no name holds.
+struct MeantName {
+  char32_t chars[NearNameChars];  // the first of them
+  std::size_t count;              // how many there are, more than NearNameChars too
+  bool folded;                    // some character was typed otherwise than in ASCII
+};
+
+static MeantName meantNameOf(std::string_view argument) {
+  MeantName name{{}, 0, false};
+  const auto* p = reinterpret_cast<const unsigned char*>(argument.data());
+  const unsigned char* const end = p + argument.size();
+  bool leading = true;  // among the dashes the argument begins with
+  while (p < end) {
+    const std::size_t size = utf8Length(p, end);
+    const char32_t typed = size > 0 ? codePointOf(p, size) : 0xFFFD;
+    p += size > 0 ? size : 1;
+    const char32_t c = foldedCharacter(typed);
+    if (c == '=') break;
+    name.folded = name.folded || c != typed;
+    if (leading && c == '-') continue;
+    leading = false;
+    if (name.count < NearNameChars) name.chars[name.count] = c;
+    ++name.count;
+  }
+  return name;
+}
+
+// Whether the argument begins with a dash typed otherwise than in ASCII.
+static bool beginsWithFoldedDash(std::string_view argument) {
+  const auto* p = reinterpret_cast<const unsigned char*>(argument.data());
+  const std::size_t size = argument.empty() ? 0 : utf8Length(p, p + argument.size());
+  return size > 1 && foldedCharacter(codePointOf(p, size)) == '-';
+}
+
+// The fewest insertions, deletions, substitutions and swaps of neighbours, a character
+// each, that make a into b (their optimal string alignment distance), ASCII case
+// ignored; both are at most NearNameChars long.
+static std::size_t distanceBetween(const MeantName& a, std::string_view b) {
+  std::size_t rows[3][NearNameChars + 1];  // the rows for a's two last letters and this one
+  const auto at = [&a](std::size_t i) { return lowered(a.chars[i]); };
+  const auto of = [b](std::size_t j) { return lowered(static_cast<unsigned char>(b[j])); };
   for (std::size_t j = 0; j <= b.size(); ++j) rows[1][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
+  for (std::size_t i = 1; i <= a.count; ++i) {
     std::size_t* const row = rows[(i + 1) % 3];
     const std::size_t* const above = rows[i % 3];
     const std::size_t* const twoAbove = rows[(i + 2) % 3];
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      const bool same = lowerAscii(a[i - 1]) == lowerAscii(b[j - 1]);
+      const bool same = at(i - 1) == of(j - 1);
       row[j] = std::min({above[j] + 1, row[j - 1] + 1, above[j - 1] + (same ? 0 : 1)});
-      if (i > 1 && j > 1 && lowerAscii(a[i - 1]) == lowerAscii(b[j - 2]) &&
-          lowerAscii(a[i - 2]) == lowerAscii(b[j - 1])) {
+      if (i > 1 && j > 1 && at(i - 1) == of(j - 2) && at(i - 2) == of(j - 1)) {
         row[j] = std::min(row[j], twoAbove[j - 2] + 1);
       }
     }
   }
-  return rows[(a.size() + 1) % 3][b.size()];
-}
-
-// The bytes of the typographic dash that text begins with, or 0: U+2010 to U+2015 and
-// the minus sign U+2212, which word processors and web pages put for '-' and "--".
-static std::size_t typographicDashBytes(std::string_view text) {
-  if (text.size() < 3 || text[0] != '\xe2') return 0;
-  const auto second = static_cast<unsigned char>(text[1]);
-  const auto third = static_cast<unsigned char>(text[2]);
-  const bool dash =
-      (second == 0x80 && third >= 0x90 && third <= 0x95) || (second == 0x88 && third == 0x92);
-  return dash ? 3 : 0;
-}
-
-// The name of an argument, up to any '=', without the dashes it begins with, ASCII and
-// typographic alike; typographic tells whether any of them was typographic.
-static std::string_view nameOf(std::string_view argument, bool& typographic) {
-  std::string_view name(argument.data(), std::min(argument.find('='), argument.size()));
-  typographic = false;
-  for (;;) {
-    const std::size_t dash = typographicDashBytes(name);
-    if (dash > 0) {
-      typographic = true;
-    } else if (name.empty() || name[0] != '-') {
-      return name;
-    }
-    name.remove_prefix(dash > 0 ? dash : 1);
-  }
+  return rows[(a.count + 1) % 3][b.size()];
 }
 
 // The long option nearest to name, if at most two edits away and closer than half
 // its length; nullptr if none is.
-static const LongOption* nearestOption(std::string_view name) {
-  if (name.empty() || name.size() > NearNameBytes) return nullptr;
+static const LongOption* nearestOption(const MeantName& name) {
   const LongOption* nearest = nullptr;
   std::size_t least = 3;
   for (const LongOption& o : LongOptions) {
@@ -184,18 +209,23 @@ static const LongOption* nearestOption(std::string_view name) {
 }
 
 // The option that an unknown argument was likely meant to be, as it is written on the
-// command line, or nullptr if none. Written with a typographic dash, the argument
-// means what it would with ASCII dashes: "–h" is -h, "—show" is --show-ring. Else it
-// is the nearest long option to its name.
+// command line, or nullptr if none. With its dashes or letters typed otherwise than in
+// ASCII, the argument means what it would in ASCII: "–h" and "－h" are -h, "—show" and
+// "--show–ring" are --show-ring, "－－ｈｅｌｐ" is --help. Else it is the nearest long
+// option to its name, counted in characters.
 static const char* meantOption(std::string_view argument) {
-  bool typographic = false;
-  const std::string_view name = nameOf(argument, typographic);
-  if (typographic && name == "h") return "-h";
-  if (typographic && !name.empty() && name.size() <= NearNameBytes) {
-    char spelled[NearNameBytes + 3] = "--";
-    std::memcpy(spelled + 2, name.data(), name.size());
-    spelled[2 + name.size()] = '\0';
-    const Match match = matchLongOption(spelled);
+  const MeantName name = meantNameOf(argument);
+  if (name.count == 0 || name.count > NearNameChars) return nullptr;
+  if (name.folded) {
+    char spelled[NearNameChars + 3] = "--";
+    bool ascii = true;
+    for (std::size_t k = 0; k < name.count; ++k) {
+      ascii = ascii && name.chars[k] < 0x80;
+      spelled[2 + k] = static_cast<char>(name.chars[k]);
+    }
+    spelled[2 + name.count] = '\0';
+    if (ascii && std::string_view(spelled) == "--h") return "-h";
+    const Match match = ascii ? matchLongOption(spelled) : Match{};
     if (match.count == 1) return match.option->name.data();
   }
   const LongOption* const nearest = nearestOption(name);
@@ -320,7 +350,7 @@ static Step applyArgument(CommandLine& line, const char* const argv[], int argc,
     request(line, Action::ShowHelp);
     return acceptedStep(1);
   }
-  if (typographicDashBytes(argument) > 0) {
+  if (beginsWithFoldedDash(argument)) {
     const char* const meant = meantOption(argument);
     if (meant != nullptr) return unknownStep(argv[i], meant, w);
   }

@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "ascii.h"
+#include "invisible_table.h"
 #include "stream_io_platform.h"
 #include "texts.h"
 #include "user_locale.h"
+#include "utf8.h"
 
 // ---- the buffer of standard output -------------------------------------------------
 
@@ -80,49 +82,14 @@ void stream_io_detail::convertAsciiTo(const char* end) {
 
 // ---- standard error -----------------------------------------------------------------
 
-// The bytes of the well-formed UTF-8 character that begins at p, before end: 1 to 4;
-// 0 where no character begins, as at a byte that cannot lead, an overlong form, a
-// surrogate or a sequence cut short. The ranges of each second byte are Unicode's.
-static std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
-  const unsigned lead = p[0];
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned low = 0x80;  // the range of the second byte
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  }
-  if (length == 0 || static_cast<std::size_t>(end - p) < length) return 0;
-  if (p[1] < low || p[1] > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (p[k] < 0x80 || p[k] > 0xBF) return 0;
-  }
-  return length;
-}
-
-// The code point of the well-formed character of length bytes at p.
-static char32_t codePointOf(const unsigned char* p, std::size_t length) {
-  constexpr unsigned leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t c = p[0] & leadBits[length];
-  for (std::size_t k = 1; k < length; ++k) c = (c << 6U) | (p[k] & 0x3FU);
-  return c;
-}
-
-// Whether a terminal may obey the character rather than show it, or show the line
-// around it otherwise than it stands: the controls (C0, DEL, C1), the marks and
-// embeddings that reorder text by direction, and the line and paragraph separators,
-// at which a log viewer starts a new line.
+// Whether a terminal may obey the character, show it as nothing, or show the line
+// around it otherwise than it stands (invisible_table.h).
 static bool changesTheLine(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  for (const InvisibleRange& range : InvisibleRanges) {
+    if (c < range.first) return false;
+    if (c <= range.last) return true;
+  }
+  return false;
 }
 
 // Appends part to line at length as printable UTF-8, so that it stays one line and no

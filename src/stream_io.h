@@ -147,9 +147,10 @@ inline void commitAscii(const char* end) {
 
 // Writes one line to standard error: "sqqueue: ", the parts, and a line end. The parts
 // are taken as UTF-8. Each of these shows as '?': a control character (C0, DEL, C1), a
-// mark or embedding of text direction, a line or paragraph separator, and a byte that
-// is not part of a well-formed character. So the line stays one line, in its order,
-// and nothing in it reaches a terminal as a command. A part longer than 160 bytes is
+// format character (the invisible ones, marks and embeddings of text direction among
+// them), a line or paragraph separator, and a byte that is not part of a well-formed
+// character. So the line stays one line, in its order, everything in it is seen, and
+// nothing in it reaches a terminal as a command. A part longer than 160 bytes is
 // cut before the character that does not fit, and marked with "...".
 void writeErrorLine(const char* first, const char* second = "", const char* third = "");
 

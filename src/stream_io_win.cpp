@@ -129,6 +129,22 @@ const char* writeStandardOutput(const char* bytes, std::size_t size, Encoding en
   return written ? nullptr : lastErrorReason();
 }
 
+// Converts count UTF-16 units to GBK at bytes, which holds two bytes for each; returns
+// the bytes written. A character that GBK lacks becomes one '?', never the look-alike
+// that the system's best fit would make of it (U+0100 Ā as ā, U+00AD as '-'); so does a
+// surrogate pair, a character beyond the BMP, which GBK has none of, rather than a '?'
+// for each of its units. The units are compacted in place.
+static int gbkFromUnits(wchar_t* units, int count, char* bytes) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const bool pair = units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < count &&
+                      units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+    units[kept++] = pair ? L'?' : units[i];
+    if (pair) ++i;
+  }
+  return WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, units, kept, bytes, 2 * kept, "?", nullptr);
+}
+
 void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding) {
   const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
   constexpr int most = ErrorLineBytes;  // units: no UTF-8 byte makes more than one
@@ -140,9 +156,7 @@ void writeStandardError(const char* line, std::size_t size, Encoding bytesEncodi
   }
   char bytes[2 * most];  // GBK takes at most two bytes for a unit
   const int length =
-      count > 0 && bytesEncoding == Encoding::Gbk
-          ? WideCharToMultiByte(936, 0, units, count, bytes, sizeof bytes, nullptr, nullptr)
-          : 0;
+      count > 0 && bytesEncoding == Encoding::Gbk ? gbkFromUnits(units, count, bytes) : 0;
   if (length > 0) {
     writeFileAll(handle, bytes, static_cast<std::size_t>(length));
   } else {

@@ -8,7 +8,8 @@ otherwise, none of them set included; the help follows the locale's character se
 too, where the menu would be GBK; on Windows it is GBK over a pipe. A refused argument is shown as typed, on one line, cut with
 "..." when it is long, and never in the middle of a character: in UTF-8, and on
 Windows, where standard error follows standard output's rules, in GBK, in which a
-character that GBK lacks is one '?'. Both
+character that GBK lacks is one '?'; each control and invisible format character
+shows as '?'. Both
 streams are compared whole and byte for byte, line ends included: CR LF on
 Windows, LF elsewhere."""
 
@@ -69,6 +70,22 @@ def main():
          "sqqueue: unknown option '\u2013show-ring'; did you mean '--show-ring'?\n"),
         ([long_argument], 2, "", "gbk",
          "sqqueue: unknown option '" + long_argument[:53] + "..." + refusal),
+        # Invisible format characters as '?', so that the line shows all that was typed.
+        (["--slots=\u200b5"], 2, "", "gbk", "sqqueue: the ring takes 2 to 100 slots, not '?5'\n"),
+        (["\u00adh"], 2, "", "gbk", "sqqueue: unexpected argument '?h" + refusal),
+        (["--\u200d\ufeff\u2060\U000e0041x"], 2, "", "gbk",
+         "sqqueue: unknown option '--????x" + refusal),
+        # A character that the line's encoding lacks as one '?' (there GBK's, on
+        # Windows), never as a look-alike: Ā as ā, 😀 as two.
+        (["\u0100\U0001F600"], 2, "", "gbk", "sqqueue: unexpected argument '\u0100\U0001F600" + refusal),
+        # Dashes typed otherwise than in ASCII, anywhere in the name, in full width too,
+        # and a near name, its distance counted in characters.
+        (["\u2010\u2010show\u2010ring"], 2, "", "gbk",
+         "sqqueue: unknown option '\u2010\u2010show\u2010ring'; did you mean '--show-ring'?\n"),
+        (["\uff0d\uff0d\uff48\uff45\uff4c\uff50"], 2, "", "gbk",
+         "sqqueue: unknown option '\uff0d\uff0d\uff48\uff45\uff4c\uff50'; did you mean '--help'?\n"),
+        (["--h\u00e9lp"], 2, "", "gbk",
+         "sqqueue: unknown option '--h\u00e9lp'; did you mean '--help'?\n"),
     ]
     slots = "sqqueue: the ring takes 2 to 100 slots, not '"
     for value in ["0", "1", "101", "-5", "abc", "5x", ""]:
@@ -87,9 +104,10 @@ def main():
         (["--encoding=gbk", "a✓क¿z"], "a???z", "gbk"),
         (["--encoding=utf-8", "\U00100000"], "\U00100000", "utf-8"),
         (["【h"], "【h", error_encoding),
+        (["--encoding=gbk", "\U00100000"], "?", "gbk"),
     ]
-    if not args.windows:  # Windows gives a '?' for each UTF-16 unit, two for U+100000
-        characters += [(["¿"], "¿", "utf-8"), (["--encoding=gbk", "\U00100000"], "?", "gbk")]
+    if not args.windows:  # to a pipe, standard error is GBK on Windows
+        characters += [(["¿"], "¿", "utf-8")]
     for arguments, argument, encoding in characters:
         cases.append((arguments, 2, "", "gbk", unexpected.format(argument).encode(encoding)))
     english = harness.quiet_environment(LC_ALL="C.UTF-8")
@@ -135,7 +153,8 @@ def main():
         if run.stdout != expected:
             failures.append(f"standard output {run.stdout[:80]!r}..., expected "
                             f"{expected[:80]!r}... ({encoding}, line ends {end!r})")
-        expected = error if isinstance(error, bytes) else error.encode(error_encoding)
+        expected = (error if isinstance(error, bytes)
+                    else error.encode(error_encoding, errors="replace"))
         expected = expected.replace(b"\n", end.encode())
         if run.stderr != expected:
             failures.append(f"standard error {run.stderr!r}, expected {expected!r}")

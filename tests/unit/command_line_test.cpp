@@ -267,6 +267,16 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       {"--encdoign=gbk", meant("--encdoign=gbk", "--encoding")},
       {"--ahlep", "sqqueue: unknown option '--ahlep'" + tryHelp},
       {"--hexx", "sqqueue: unknown option '--hexx'" + tryHelp},
+      // An edit is of a character, whatever its bytes: é takes two, € three, 😀 four.
+      {"--hXlp", meant("--hXlp", "--help")},
+      {"--h\u00e9lp", meant("--h\u00e9lp", "--help")},
+      {"--he\u20acp", meant("--he\u20acp", "--help")},
+      {"--\U0001F600elp", meant("--\U0001F600elp", "--help")},
+      {"--sl\u00f6ts\u00e9", meant("--sl\u00f6ts\u00e9", "--slots")},
+      {"--h\u00e9\u00e9p", "sqqueue: unknown option '--h\u00e9\u00e9p'" + tryHelp},
+      // A byte that begins no character, as FF, is one.
+      {"--\377elp", meant("--\377elp", "--help")},
+      {"--\377\377lp", "sqqueue: unknown option '--\377\377lp'" + tryHelp},
       // Typographic dashes for '-' or "--": U+2010 to U+2015 and the minus sign U+2212.
       // The option meant is the one that ASCII dashes would name.
       {"\u2013show-ring", meant("\u2013show-ring", "--show-ring")},
@@ -278,6 +288,20 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       {"-\u2012encoding=utf-8", meant("-\u2012encoding=utf-8", "--encoding")},
       {"\u2013hlep", meant("\u2013hlep", "--help")},
       {"\u2013h", meant("\u2013h", "-h")},
+      // Anywhere in the name, and in full width, as a Chinese input method types them:
+      // U+FE58, U+FE63 and U+FF0D, and U+FF01 to U+FF5E for the rest of ASCII.
+      {"\u2010\u2010show\u2010ring", meant("\u2010\u2010show\u2010ring", "--show-ring")},
+      {"--show\u2013ring", meant("--show\u2013ring", "--show-ring")},
+      {"--show\u2212r", meant("--show\u2212r", "--show-ring")},
+      {"\uff0dh", meant("\uff0dh", "-h")},
+      {"\uff0d\uff0d\uff48\uff45\uff4c\uff50",
+       meant("\uff0d\uff0d\uff48\uff45\uff4c\uff50", "--help")},
+      {"--\uff56\uff45\uff52\uff53", meant("--\uff56\uff45\uff52\uff53", "--version")},
+      {"\ufe63\ufe63slots\uff1d5", meant("\ufe63\ufe63slots\uff1d5", "--slots")},
+      {"\ufe58enc", meant("\ufe58enc", "--encoding")},
+      {"\uff0d\uff0d\uff53", "sqqueue: unexpected argument '\uff0d\uff0d\uff53'" + tryHelp},
+      {"\uff48\uff45\uff4c\uff50",
+       "sqqueue: unexpected argument '\uff48\uff45\uff4c\uff50'" + tryHelp},
       {"\u2013s", "sqqueue: unexpected argument '\u2013s'" + tryHelp},
       {"\u2013", "sqqueue: unexpected argument '\u2013'" + tryHelp},
       {"\u2016help", "sqqueue: unexpected argument '\u2016help'" + tryHelp},

@@ -161,3 +161,13 @@ bool isGbFamily(const char* codeset) {
     return equalsIgnoringCase(codeset, name);
   });
 }
+
+bool localeNameSaysUtf8(const char* name) {
+  const std::string_view locale = name;
+  if (locale.empty() || locale == "C" || locale == "POSIX") return true;
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) return false;
+  const std::size_t end = std::min(locale.find('@', dot), locale.size());
+  const std::string_view set(locale.data() + dot + 1, end - dot - 1);
+  return equalsIgnoringCase(set, "UTF-8") || equalsIgnoringCase(set, "UTF8");
+}

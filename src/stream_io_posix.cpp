@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "stream_io.h"
 #include "stream_io_platform.h"
@@ -145,11 +146,26 @@ const char* reasonOf(int error) {
   return localised != nullptr ? localised : std::strerror(error);
 }
 
+// The first of the variables that is set and not empty, or "".
+static const char* firstSet(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const char* const value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return "";
+}
+
+const char* gbCharacterSet() {
+  if (localeNameSaysUtf8(firstSet({"LC_ALL", "LC_CTYPE", "LANG"}))) return nullptr;
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return nullptr;
+  const char* const codeset = nl_langinfo(CODESET);
+  return isGbFamily(codeset) ? codeset : nullptr;
+}
+
 // The encoding of the locale's character set: GBK for the GB family, else UTF-8. A
 // locale that cannot be set tells nothing: UTF-8, as on every current system.
 static Encoding encodingOfLocale() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr) return Encoding::Utf8;
-  return isGbFamily(nl_langinfo(CODESET)) ? Encoding::Gbk : Encoding::Utf8;
+  return gbCharacterSet() != nullptr ? Encoding::Gbk : Encoding::Utf8;
 }
 
 Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named) {
@@ -159,13 +175,10 @@ Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named) {
 }
 
 Encoding defaultErrorEncoding() {
-  return isatty(STDERR_FILENO) != 0 ? encodingOfLocale() : Encoding::Utf8;
+  return encodingOfLocale();
 }
 
 bool userReadsChinese() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* const value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return value[0] == 'z' && value[1] == 'h';
-  }
-  return false;
+  const char* const locale = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
+  return locale[0] == 'z' && locale[1] == 'h';
 }

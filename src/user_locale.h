@@ -23,9 +23,21 @@ Encoding encodingOfStandardOutput(bool forPeople, const Encoding* named);
 // bytes: GBK, GB2312, GB18030, EUC-CN or CP936, in any case.
 bool isGbFamily(const char* codeset);
 
+// Whether a Unix locale of this name, as the environment gives it, is one whose text
+// the program takes for UTF-8 whatever the system holds: one whose name says UTF-8
+// ("C.UTF-8", "en_US.utf8", "zh_CN.UTF-8@x"), or the C locale ("C", "POSIX", none). Of
+// any other name, one without a character set among them ("zh_CN"), the system knows.
+bool localeNameSaysUtf8(const char* name);
+
+// On Unix, for the entry point too: the name of the character set of the locale of
+// LC_CTYPE where it is of the GB family, else nullptr. The locale is set only where its
+// name leaves the set open (localeNameSaysUtf8): setting it takes heap memory, which a
+// run under a UTF-8 or the C locale then never takes.
+const char* gbCharacterSet();
+
 // The encoding of standard error's lines where it takes bytes, when the command line
-// names none: for a Unix terminal the locale's, as for the help (UTF-8, or GBK for the
-// GB family), else UTF-8, as logs take it; on Windows GBK. A Windows console gets the
+// names none: on Unix the locale's wherever they go, as for the help (GBK for the GB
+// family, else UTF-8, as logs take it); on Windows GBK. A Windows console gets the
 // characters themselves.
 Encoding defaultErrorEncoding();
 

@@ -110,7 +110,7 @@ def chinese_cases(args, seconds, folder):
     if not harness.built_locales(folder, ("UTF-8", "GBK")):
         print("localedef cannot build the zh_CN locales here (Debian: locales)")
         return cases
-    for charset, encoding in (("UTF-8", "utf-8"), ("GBK", "utf-8")):
+    for charset, encoding in (("UTF-8", "utf-8"), ("GBK", "gbk")):
         environment = harness.quiet_environment(LC_ALL=f"zh_CN.{charset}", LOCPATH=folder)
         cases += [
             (f"standard input is a directory, LC_ALL=zh_CN.{charset}",

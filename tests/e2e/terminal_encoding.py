@@ -5,7 +5,8 @@ locale. Only LC_CTYPE decides, and a locale that cannot be set counts as UTF-8. 
 the program with a pseudo-terminal as its standard output (raw, so that the bytes
 arrive as written) and compares the bytes of the menu. Over a pipe the menu stays
 GBK whatever the locale, while the help follows the locale there too, in the
-locale's language, and so does standard error. The GB locales are built with
+locale's language, and so does standard error, whose refusals show an argument as
+it was typed in the locale's character set. The zh_CN locales are built with
 localedef into a folder of the test's own."""
 
 import os
@@ -65,18 +66,12 @@ def pipe_output(args, environment, arguments=()):
 GB_CHARSETS = ("GBK", "GB2312", "GB18030")  # the GB family that glibc has charmaps of
 
 
-def gb_locales(folder):
-    """Builds zh_CN.GBK, zh_CN.GB2312 and zh_CN.GB18030 into folder; returns False if
-    this machine cannot."""
-    return harness.built_locales(folder, GB_CHARSETS)
-
-
 def main():
     args = harness.arguments(__doc__)
     base = {key: value for key, value in os.environ.items()
             if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
     with tempfile.TemporaryDirectory() as folder:
-        if not gb_locales(folder):
+        if not harness.built_locales(folder, GB_CHARSETS + ("UTF-8",)):
             print("localedef cannot build the zh_CN GB locales here (Debian: locales)")
             return harness.SKIPPED
         gbk = dict(base, LOCPATH=folder, LC_ALL="zh_CN.GBK")
@@ -115,20 +110,33 @@ def main():
             if output != expected:
                 failures.append(f"wrote {output[:80]!r}..., expected {text[:20]!r}... in {encoding}")
             failed += harness.report(name, failures)
-        # Standard error to a terminal follows the locale too, in its language; to a
-        # pipe it is UTF-8 unless the line names an encoding.
-        refusal = "sqqueue: 多余的参数“队列”；用法见 sqqueue --help\n"
-        for name, environment, encoding in (("LC_ALL=zh_CN.GBK", gbk, "gbk"),
-                                            ("LANG=zh_CN.UTF-8", dict(utf8, LANG="zh_CN.UTF-8"),
-                                             "utf-8")):
-            _, error = terminal_output(args, environment, ["队列"], "stderr")
-            expected = refusal.encode(encoding)
+        # Standard error follows the locale wherever it goes, in its language, and the
+        # arguments are read in the locale's character set: a GBK terminal types GBK. A
+        # byte that begins no character of that set shows as '?', and a character that
+        # the line's encoding lacks as one '?'.
+        gb18030 = dict(base, LOCPATH=folder, LC_ALL="zh_CN.GB18030")
+        zh_utf8 = dict(base, LOCPATH=folder, LC_ALL="zh_CN.UTF-8")
+        unknown = "sqqueue: 未知的选项“{}”；用法见 sqqueue --help\n"
+        refusals = [  # name, environment, the argument's bytes, as shown, standard error's encoding
+            ("LC_ALL=zh_CN.GBK", gbk, "--队列".encode("gbk"), "--队列", "gbk"),
+            ("LC_ALL=zh_CN.GBK, bytes that begin no character", gbk, b"--\x81 \xff\xb6",
+             "--? ??", "gbk"),
+            ("LC_ALL=zh_CN.GB18030, a character beyond GBK", gb18030, "--队😀".encode("gb18030"),
+             "--队?", "gbk"),
+            ("LC_ALL=zh_CN.UTF-8", zh_utf8, "--队列".encode(), "--队列", "utf-8"),
+            ("LC_ALL=zh_CN.UTF-8, GBK bytes", zh_utf8, "--队列".encode("gbk"), "--????", "utf-8"),
+            ("LANG=zh_CN.UTF-8, not installed", dict(utf8, LANG="zh_CN.UTF-8"), "--队列".encode(),
+             "--队列", "utf-8"),
+        ]
+        for name, environment, typed, shown, encoding in refusals:
+            argument = os.fsdecode(typed)  # the bytes as they are, through Python's str
+            expected = unknown.format(shown).encode(encoding)
+            _, error = terminal_output(args, environment, [argument], "stderr")
             failed += harness.report(f"a refusal to a terminal, {name}", [] if error == expected
                                      else [f"standard error {error!r}, expected {expected!r}"])
-        piped = harness.run(args, ["队列"], env=gbk)
-        expected = refusal.encode("utf-8")
-        failed += harness.report("a refusal to a pipe, LC_ALL=zh_CN.GBK", [] if piped.stderr == expected
-                                 else [f"standard error {piped.stderr!r}, expected {expected!r}"])
+            piped = harness.run(args, [argument], env=environment)
+            failed += harness.report(f"a refusal to a pipe, {name}", [] if piped.stderr == expected
+                                     else [f"standard error {piped.stderr!r}, expected {expected!r}"])
     return harness.verdict(failed)
 
 

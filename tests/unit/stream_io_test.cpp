@@ -185,6 +185,32 @@ TEST(StreamIo, TheGbFamilyOfCharacterSetsTakesGbk) {
   };
   for (const auto& c : cases) EXPECT_EQ(isGbFamily(c.codeset), c.gb) << c.codeset;
 }
+
+// A locale whose name says UTF-8, or the C locale, is known without setting it; any
+// other, with a set of another name or of none, is the system's to tell.
+TEST(StreamIo, ALocaleNameThatSaysUtf8IsTakenAtItsWord) {
+  const struct {
+    const char* name;
+    bool utf8;
+  } cases[] = {
+      {"C.UTF-8", true},
+      {"C.utf8", true},
+      {"en_US.UTF-8", true},
+      {"zh_CN.utf-8@x", true},
+      {"C", true},
+      {"POSIX", true},
+      {"", true},
+      {"zh_CN.GBK", false},
+      {"zh_CN.GB18030", false},
+      {"zh_CN", false},
+      {"en_US", false},
+      {"C.UTF-16", false},
+      {"en_US.UTF-8x", false},
+      {"zh_CN@utf8", false},
+      {"UTF-8", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(localeNameSaysUtf8(c.name), c.utf8) << c.name;
+}
 #endif
 
 }  // namespace

@@ -248,9 +248,13 @@ def start(command_line, emulated=None, **options):
     kept = None
     if stderr in (None, subprocess.DEVNULL):
         kept = options["stderr"] = tempfile.TemporaryFile()
+    # Where the run's writes begin is taken before it starts: it shares these files'
+    # offsets, and on a loaded machine a run that Wine fails at once has written its
+    # words, and moved the offset past them, before Popen returns.
+    streams = Streams(stream_at(options.get("stdout")), stream_at(options["stderr"]), kept,
+                      stderr is None)
     process = subprocess.Popen(command_line, start_new_session=True, **options)
-    process.wine_streams = Streams(stream_at(options.get("stdout")),
-                                   stream_at(options["stderr"]), kept, stderr is None)
+    process.wine_streams = streams
     _unfinished.append(process)
     return process
 
@@ -263,7 +267,8 @@ Streams = collections.namedtuple("Streams", "stdout_at stderr_at kept passed_on"
 
 def stream_at(stream):
     """(descriptor, offset) of a regular file given as a stream, where a run's writes
-    to it begin, or None for a pipe, the null device or a terminal."""
+    to it begin (taken before the run starts), or None for a pipe, the null device or
+    a terminal."""
     if stream is None or (isinstance(stream, int) and stream < 0):
         return None
     fd = stream if isinstance(stream, int) else stream.fileno()

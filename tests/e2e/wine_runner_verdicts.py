@@ -7,7 +7,10 @@ with every stream the null device (the prefix's wineboot), one whose standard er
 is a file of the caller's, each tried again and noted once; a run that wrote its
 output is the program's, never retried. A start under Wine outside attempts() is
 refused. A test's body whose own start and finish met Wine's failure, or that gave
-up on a run that Wine had failed, runs again (harness.main). The unit tests' runner
+up on a run that Wine had failed, runs again (harness.main). The runner is paused
+where it takes the offsets of a run's files, as a loaded machine may pause it, so
+that one taking them only after the start (past what the stand-in had written by
+then) fails every time, not now and then. The unit tests' runner
 (wine_unit_tests.py) tries Wine's failure again, passes the unit tests' failure on,
 and ends with WINE_FAILED when Wine fails every start."""
 
@@ -18,6 +21,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 import harness
 
@@ -25,6 +29,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SHARED_DATA = ("0024:err:virtual:virtual_alloc_first_teb wine: failed to map the shared "
                "user data: c0000018")
 SESSION = b"1\n7\n3\n0\n"
+# Of the runner's pause before it takes a file's offset: ample for a stand-in just
+# started to write its first words.
+PAUSE_SECONDS = 0.05
 
 
 def emulator(folder, name, then):
@@ -37,6 +44,15 @@ def emulator(folder, name, then):
                 f" exit 1; fi\n{then}\n")
     os.chmod(path, stat.S_IRWXU)
     return path
+
+
+def paused(stream_at):
+    """harness.stream_at after a pause: a run started before it is taken has written
+    its first words by then, as a run under load may before Popen returns."""
+    def at(stream):
+        time.sleep(PAUSE_SECONDS)
+        return stream_at(stream)
+    return at
 
 
 def noted(log):
@@ -168,7 +184,11 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         log = os.environ[harness.WINE_FAILURES_LOG] = os.path.join(folder, "log")
-        failed += runner_checks(args, folder, log) + guard_checks(args, folder, log)
+        stream_at, harness.stream_at = harness.stream_at, paused(harness.stream_at)
+        try:
+            failed += runner_checks(args, folder, log) + guard_checks(args, folder, log)
+        finally:
+            harness.stream_at = stream_at
         for name, then, status, times, said in [
                 ("the unit tests' runner: Wine's failure tried again",
                  "echo '[==========] 1 test ran'; exit 0", 0, 1, "1 test ran"),

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "screen_budget.h"
 #include "sq_queue.h"
 
 // One element's text, 16 bytes, so that it is copied whole in one move of a fixed size.
@@ -41,7 +42,9 @@ constexpr std::size_t WideValueChars = sizeof("-2147483648") - 1;
 
 constexpr std::int32_t NarrowColumns = 10;  // narrow cells to a row
 constexpr std::int32_t WideColumns = 5;     // wide cells to a row
-constexpr std::int32_t WideSlotsMost = 55;  // the most slots that may show wide cells
+// The most slots that may show wide cells: as many as fill the rows a screen leaves
+// beside the menu, counted from its text (screen_budget.h): 55 with a menu of 9 lines.
+constexpr std::int32_t WideSlotsMost = RingRowsMost * WideColumns;
 
 // A slot's narrow cell: 3 characters of value, the value right-aligned when it fits,
 // else its order of magnitude ("5e3" for 5000 to 5999, "-e4" for

@@ -25,20 +25,15 @@
 
 #include "queue_texts.h"
 #include "ring_move.h"
+#include "screen_budget.h"
 #include "sq_queue.h"
 
 constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars included
 
-// The rows of slots that one 24-row screen leaves: besides the view it shows an
-// insert's prompt line, the result line, the status line, the empty line and the menu
-// of 9 lines, its prompt last.
-constexpr std::int32_t ScreenRows = 24;
-constexpr std::int32_t RingRowsMost = ScreenRows - (1 + 1 + 1 + 1 + 9);
-
 // The cells and their rows are kept in the texts (queue_texts.h): NarrowColumns and
 // WideColumns cells to a row, wide cells in rings of at most WideSlotsMost slots.
+// RingRowsMost, the rows a screen leaves, comes from the menu's text (screen_budget.h).
 static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
-static_assert(WideSlotsMost == RingRowsMost * WideColumns, "wide cells while their rows fit");
 static_assert(NarrowColumns * sizeof(NarrowCell) == RingRowWidth + 1 &&
                   WideColumns * sizeof(WideCell) == RingRowWidth + 1,
               "every full row is 79 columns and its line end");

@@ -19,6 +19,7 @@
 #include "ring_view.h"
 #include "sq_queue.h"
 #include "stream_io.h"
+#include "texts.h"
 
 // The view reads the record through a const reference, so it cannot change the queue.
 static_assert(std::is_same_v<decltype(&showRing),
@@ -132,8 +133,11 @@ TEST(RingView, ValuesTooWideForANarrowCellShowTheirOrderOfMagnitude) {
 }
 
 TEST(RingView, EveryRingSizeFitsOneScreenWithEveryValue) {
-  // Rows besides the view: an insert's prompt, the result, the empty line, the menu.
-  constexpr std::size_t otherRows = 1 + 1 + 1 + 9;
+  // Rows besides the view: an insert's prompt, the result, the empty line, the menu,
+  // its lines counted here from its text, its prompt on the last.
+  constexpr auto utf8 = static_cast<std::size_t>(Encoding::Utf8);
+  const std::string menu(MenuText.bytes[utf8], MenuText.size[utf8]);
+  const std::size_t otherRows = 1 + 1 + 1 + std::count(menu.begin(), menu.end(), '\n') + 1;
   const datatype values[] = {0, 999, -100, 1000, Highest, Lowest};
   const RingMove moves[] = {RingMove::Insert, RingMove::Remove, RingMove::FullCheck,
                             RingMove::EmptyCheck, RingMove::Listing};

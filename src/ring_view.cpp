@@ -161,12 +161,21 @@ static void writeModulo(std::int32_t slots, std::int32_t index) {
   commitAscii(putNumber(putText(putNumber(out, slots), RingEquals), index));
 }
 
-// The opening of a removal's arithmetic: the value that left, then the label.
+// The opening of an insert's arithmetic: the slot it filled, where rear stood.
+template <Encoding E>
+static void writeFilled(std::int32_t slot) {
+  writeText<E, RingInsertLabel>();
+  commitAscii(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slot));
+  writeText<E, RingInsertSlot>();
+}
+
+// The opening of a removal's arithmetic: the value that left.
 template <Encoding E>
 static void writeRemoved(datatype removed) {
-  char* const out = reserveAscii(sizeof "  -2147483648" - 1, LineEnds::AsWritten);
-  commitAscii(putDecimal(putText(out, RingRemovedIndent), removed));
   writeText<E, RingRemoveLabel>();
+  char* const out = reserveAscii(sizeof "-2147483648" - 1, LineEnds::AsWritten);
+  commitAscii(putDecimal(out, removed));
+  writeText<E, RingRemoveValue>();
 }
 
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
@@ -178,7 +187,7 @@ static void writeMoveArithmetic(const SqQueue& queue, RingMove move, datatype re
   const std::int32_t rear = queue.rear;
   switch (move) {
     case RingMove::Insert:
-      writeText<E, RingInsertLabel>();
+      writeFilled<E>(rear == 0 ? slots - 1 : rear - 1);
       writeMove<E>(RingInsertFormula, rear);
       break;
     case RingMove::Remove:

@@ -34,6 +34,12 @@ constexpr std::size_t RingRowWidth = 79;  // columns of a full row, bars include
 // WideColumns cells to a row, wide cells in rings of at most WideSlotsMost slots.
 // RingRowsMost, the rows a screen leaves, comes from the menu's text (screen_budget.h).
 static_assert(MaxSize <= RingRowsMost * NarrowColumns, "narrow cells always fit the screen");
+// The first screen: the legend, the empty ring, whose cells are narrow, its status
+// line, the empty line and the menu.
+static_assert(linesOf(RingLegend) + (MaxSize + NarrowColumns - 1) / NarrowColumns + 1 + 1 +
+                      MenuRows <=
+                  ScreenRows,
+              "the legend, the empty ring of every size and the menu share the first screen");
 static_assert(NarrowColumns * sizeof(NarrowCell) == RingRowWidth + 1 &&
                   WideColumns * sizeof(WideCell) == RingRowWidth + 1,
               "every full row is 79 columns and its line end");

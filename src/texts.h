@@ -55,28 +55,26 @@ inline constexpr auto ListingClosing = encodeText(u8"]\n");
 // ---- the queue's views --------------------------------------------------------------
 
 // What the ring view shows, written once, before the first menu and the view of the
-// empty ring. Each line fits 79 columns, a Chinese character taking two.
+// empty ring: the cells' parts, the marks, the short forms of wide values and the
+// free slot, in few enough lines that the legend, the empty ring of 100 slots and the
+// menu share one 80x24 screen (ring_view.h); the help and the manual page tell the
+// rest. Each line fits 79 columns, a Chinese character taking two.
 inline constexpr auto RingLegend = encodeText(
-    u8"[RING] 图例：循环队列的每个槽存放一个元素；每格显示一个槽，各格之间用 | 分隔。\n"
-    u8"[RING] 每格依次显示槽号、位置标记、元素标记和值（中间不留空格）。\n"
-    u8"[RING] 例如“05 *-21”：05 号槽，既不是 front 也不是 rear，存有元素，值为 -21。\n"
-    u8"[RING] 位置标记：F 表示 front（队头元素所在的槽），\n"
-    u8"[RING] R 表示 rear（下一个入队元素将存入的槽），\n"
-    u8"[RING] = 表示 front 与 rear 指向同一个槽（队空）。元素标记：* 表示存有元素。\n"
-    u8"[RING] 元素出队后该槽清零；总有一个槽空着（即 R 所在的槽），\n"
-    u8"[RING] 所以元素个数最多比槽数少一个。数值位数太多、格内放不下时，\n"
-    u8"[RING] 正数只显示首位数字和数量级，负数只显示数量级：5e3 表示 5000～5999，\n"
-    u8"[RING] -e2 表示 -999～-100，-e4 表示 -99999～-10000；准确数值请用选择 3 查看。\n"
-    u8"[RING] 状态行末尾列出这一步的下标计算（代入实际槽数），% 表示取余。\n");
+    u8"[RING] 每格是槽号、标记和值，如 05F*-21。F 即 front，R 即 rear，= 为二者同槽，\n"
+    u8"[RING] * 为有元素；R 的槽总空着。过宽的值只显示数量级，如 5e3 即 5000～5999，\n"
+    u8"[RING] -e4 即 -99999～-10000，准确值见选择 3。% 表示取余；详见 sqqueue --help。\n");
 
 // The status line's arithmetic: what the move was or what it found, behind the
-// status, around the numbers. A removal names the value that left before its label:
-// "  3 出队：front = (0 + 1) % 5 = 1". A check names rear and front: "  队满：(rear +
-// 1) % 5 = 0，等于 front", "  未空：rear 是 2，而 front 是 1", "  队空：rear 与 front
-// 都等于 7". A comparison is said in words, not with "=", which the formulas of the
-// moves use for the assignment.
-inline constexpr auto RingInsertLabel = encodeText(u8"  入队：");
-inline constexpr auto RingRemoveLabel = encodeText(u8" 出队：");
+// status, around the numbers. An insert names the slot it filled, a removal the value
+// it took, behind a word, so that no number opens the text and reads as a choice of
+// the menu: "  存入 4 号槽：rear = (4 + 1) % 5 = 0", "  取出 3：front = (0 + 1) % 5 =
+// 1". A check names rear and front: "  队满：(rear + 1) % 5 = 0，等于 front", "  未空：
+// rear 是 2，而 front 是 1", "  队空：rear 与 front 都等于 7". A comparison is said in
+// words, not with "=", which the formulas of the moves use for the assignment.
+inline constexpr auto RingInsertLabel = encodeText(u8"  存入 ");
+inline constexpr auto RingInsertSlot = encodeText(u8" 号槽：");
+inline constexpr auto RingRemoveLabel = encodeText(u8"  取出 ");
+inline constexpr auto RingRemoveValue = encodeText(u8"：");
 inline constexpr auto RingFullLabel = encodeText(u8"  队满：(rear + 1) % ");
 inline constexpr auto RingNotFullLabel = encodeText(u8"  未满：(rear + 1) % ");
 inline constexpr auto RingEqualsFront = encodeText(u8"，等于 front\n");
@@ -101,7 +99,6 @@ inline constexpr char RingCountOpening[] = "count = (";
 inline constexpr char RingMinus[] = " - ";
 inline constexpr char RingPlus[] = " + ";
 inline constexpr char RingCountModulo[] = ") % ";
-inline constexpr char RingRemovedIndent[] = "  ";  // before the value a removal took
 
 // ---- the command line ---------------------------------------------------------------
 

@@ -92,7 +92,7 @@ def main():
     hundred.append((["3"], "[SELECT] 队列列表：", "[RING] front=0 rear=6 count=6",
                     "count = (6 - 0 + 100) % 100 = 6"))
     hundred.append((["2"], "[INFO] 出队成功", "[RING] front=1 rear=6 count=5",
-                    "1000 出队：front = (0 + 1) % 100 = 1"))
+                    "取出 1000：front = (0 + 1) % 100 = 1"))
     hundred.append((["4"], "[SELECT] 未满", "[RING] front=1 rear=6 count=5",
                     "(rear + 1) % 100 = 7，而 front 是 1"))
     five = [start]  # the widest values into a ring of 5, until it is full and refuses

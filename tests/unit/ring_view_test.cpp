@@ -207,13 +207,13 @@ TEST(RingView, StatusLineEndsWithTheArithmeticOfTheMove) {
     datatype removed;  // what a removal took
     std::string line;  // after "[RING] front=F rear=R count=C"
   } cases[] = {
-      {100, 0, 42, M::Insert, 0, "  入队：rear = (41 + 1) % 100 = 42"},
-      {100, 5, 0, M::Insert, 0, "  入队：rear = (99 + 1) % 100 = 0"},
-      {5, 0, 1, M::Insert, 0, "  入队：rear = (0 + 1) % 5 = 1"},
-      {100, 42, 50, M::Remove, 17, "  17 出队：front = (41 + 1) % 100 = 42"},
-      {3, 0, 1, M::Remove, -5, "  -5 出队：front = (2 + 1) % 3 = 0"},
-      {5, 1, 1, M::Remove, 0, "  0 出队：front = (0 + 1) % 5 = 1"},
-      {100, 99, 98, M::Remove, Lowest, "  -2147483648 出队：front = (98 + 1) % 100 = 99"},
+      {100, 0, 42, M::Insert, 0, "  存入 41 号槽：rear = (41 + 1) % 100 = 42"},
+      {100, 5, 0, M::Insert, 0, "  存入 99 号槽：rear = (99 + 1) % 100 = 0"},
+      {5, 0, 1, M::Insert, 0, "  存入 0 号槽：rear = (0 + 1) % 5 = 1"},
+      {100, 42, 50, M::Remove, 17, "  取出 17：front = (41 + 1) % 100 = 42"},
+      {3, 0, 1, M::Remove, -5, "  取出 -5：front = (2 + 1) % 3 = 0"},
+      {5, 1, 1, M::Remove, 0, "  取出 0：front = (0 + 1) % 5 = 1"},
+      {100, 99, 98, M::Remove, Lowest, "  取出 -2147483648：front = (98 + 1) % 100 = 99"},
       {5, 0, 4, M::FullCheck, 0, "  队满：(rear + 1) % 5 = 0，等于 front"},
       {5, 3, 2, M::FullCheck, 0, "  队满：(rear + 1) % 5 = 3，等于 front"},
       {5, 0, 3, M::FullCheck, 0, "  未满：(rear + 1) % 5 = 4，而 front 是 0"},

@@ -55,7 +55,9 @@ int main() {
   PRINT(ElementOutOfRangeThenPrompt);
   PRINT(RingLegend);
   PRINT(RingInsertLabel);
+  PRINT(RingInsertSlot);
   PRINT(RingRemoveLabel);
+  PRINT(RingRemoveValue);
   PRINT(RingFullLabel);
   PRINT(RingNotFullLabel);
   PRINT(RingEmptyLabel);

@@ -159,7 +159,13 @@ static int menuLoop(bool withRing) {
       case 5:
         writeOutcome<E, EmptyReply, NotEmptyReply>(isEmpty(queue), queue, texts, withRing);
         break;
-      default: writeText<E, LineEnd>(); return 0;
+      default:
+        if (withRing) {
+          writeText<E, SessionEndAfterChoice>();
+        } else {
+          writeText<E, LineEnd>();
+        }
+        return 0;
     }
   }
 }

@@ -63,6 +63,10 @@ using NotEmptyReply = Reply<replies_detail::NotEmptyLine, RingMove::EmptyCheck>;
 inline constexpr auto ListingAfterChoice = joinTexts(LineEnd, ListingOpening);
 inline constexpr auto ListingClosingThenMenu = joinTexts(ListingClosing, NextMenu);
 
+// The end of the session after a choice other than 1 to 5: the choice's line end, and
+// with the ring view the line that says why it ended.
+inline constexpr auto SessionEndAfterChoice = joinTexts(LineEnd, SessionEndText);
+
 // The texts that lead into a read: after an invalid choice, the menu again; after the
 // choice 1, the element's prompt; after an element refused, its reason and the prompt.
 inline constexpr auto InvalidChoiceThenMenu = joinTexts(LineEnd, InvalidChoiceText, NextMenu);

@@ -52,6 +52,11 @@ inline constexpr auto NotEmptyText = encodeText(u8"[SELECT] 未空\n");
 inline constexpr auto ListingOpening = encodeText(u8"[SELECT] 队列列表：[ ");
 inline constexpr auto ListingClosing = encodeText(u8"]\n");
 
+// With the ring view, the line that ends the session after a choice other than 1 to 5,
+// so that a learner who typed an element at the menu sees why the program ended.
+inline constexpr auto SessionEndText =
+    encodeText(u8"[INFO] 会话结束：所选编号不在 1 到 5 之间。\n");
+
 // ---- the queue's views --------------------------------------------------------------
 
 // What the ring view shows, written once, before the first menu and the view of the

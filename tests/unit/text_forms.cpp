@@ -53,6 +53,8 @@ int main() {
   PRINT(InsertPromptAfterChoice);
   PRINT(InvalidElementThenPrompt);
   PRINT(ElementOutOfRangeThenPrompt);
+  PRINT(SessionEndText);
+  PRINT(SessionEndAfterChoice);
   PRINT(RingLegend);
   PRINT(RingInsertLabel);
   PRINT(RingInsertSlot);

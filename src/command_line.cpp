@@ -11,6 +11,7 @@
 
 #include "ascii.h"
 #include "platform.h"
+#include "ring_circle.h"
 #include "sq_queue.h"
 #include "texts.h"
 #include "utf8.h"
@@ -40,21 +41,55 @@ static bool parseSlots(std::string_view text, std::int32_t& slots) {
 }
 
 static_assert(MinRingSize == 2 && MaxSize == 100, "the refusal of --slots names the range");
+static_assert(CircleSlotsMost == 21, "the refusal of a circle too large names its largest");
+
+// Reads --show-ring's drawing: rows or circle, in any case; false if unknown.
+static bool parseDrawing(std::string_view name, RingDrawing& drawing) {
+  if (equalsIgnoringCase(name, "rows")) {
+    drawing = RingDrawing::Rows;
+  } else if (equalsIgnoringCase(name, "circle")) {
+    drawing = RingDrawing::Circle;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Reads --color's WHEN: auto, always or never, in any case; false if unknown.
+static bool parseColour(std::string_view name, ColourWhen& colour) {
+  if (equalsIgnoringCase(name, "auto")) {
+    colour = ColourWhen::Auto;
+  } else if (equalsIgnoringCase(name, "always")) {
+    colour = ColourWhen::Always;
+  } else if (equalsIgnoringCase(name, "never")) {
+    colour = ColourWhen::Never;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // ---- the long options ---------------------------------------------------------------
 
-enum class Option { Encoding, Help, ShowRing, Slots, Version };
+enum class Option { Colour, Encoding, Help, ShowRing, Slots, Version };
+
+// Whether an option takes a value: none; one, given as "name=VALUE" or as "name" and
+// the next argument; or one that may follow "=" only, as GNU programs take --color.
+enum class Value { None, Required, Optional };
 
 struct LongOption {
   std::string_view name;  // with its two dashes
   Option option;
-  bool takesValue;  // given as "name=VALUE" or as "name" and the next argument
+  Value value;
 };
 
 constexpr LongOption LongOptions[] = {
-    {"--encoding", Option::Encoding, true},   {"--help", Option::Help, false},
-    {"--show-ring", Option::ShowRing, false}, {"--slots", Option::Slots, true},
-    {"--version", Option::Version, false},
+    {"--color", Option::Colour, Value::Optional},
+    {"--encoding", Option::Encoding, Value::Required},
+    {"--help", Option::Help, Value::None},
+    {"--show-ring", Option::ShowRing, Value::Optional},
+    {"--slots", Option::Slots, Value::Required},
+    {"--version", Option::Version, Value::None},
 };
 
 // ---- the words of a refusal ---------------------------------------------------------
@@ -306,19 +341,41 @@ static void request(CommandLine& line, Action action) {
   if (line.action == Action::RunMenu) line.action = action;
 }
 
+// Applies an option that may take a value after "=": --show-ring, with or without its
+// drawing, and --color, which alone means always, as GNU programs read it. A refused
+// value's refusal names the values taken, the whole advice, so that the line fits.
+static Step applyOptionalValue(CommandLine& line, const LongOption& o, const char* value,
+                               const RefusalWords& w) {
+  if (o.option == Option::ShowRing) {
+    line.showRing = true;
+    if (value == nullptr) {
+      line.drawing = RingDrawing::Fitting;
+    } else if (!parseDrawing(value, line.drawing)) {
+      return refusedStep(1, w.unknownDrawing, value, w.closeQuote, {});
+    }
+    return acceptedStep(1);
+  }
+  if (value == nullptr) {
+    line.colour = ColourWhen::Always;
+  } else if (!parseColour(value, line.colour)) {
+    return refusedStep(1, w.unknownColour, value, w.closeQuote, {});
+  }
+  return acceptedStep(1);
+}
+
 // Applies the long option that match names, its value given in the argument or as
 // the next one, argv[i + 1].
 static Step applyOption(CommandLine& line, const Match& match, const char* const argv[], int argc,
                         int i, const RefusalWords& w) {
   const LongOption& o = *match.option;
-  if (!o.takesValue) {
+  if (o.value == Value::Optional) return applyOptionalValue(line, o, match.value, w);
+  if (o.value == Value::None) {
     // Named in full, as the value is what is wrong: the name is a literal's, NUL-ended.
     if (match.value != nullptr) {
       return refusedStep(1, w.option, o.name.data(), w.closeQuote, {w.noArgument, w.tryHelp});
     }
     if (o.option == Option::Help) request(line, Action::ShowHelp);
     if (o.option == Option::Version) request(line, Action::ShowVersion);
-    if (o.option == Option::ShowRing) line.showRing = true;
     return acceptedStep(1);
   }
   const int taken = match.value != nullptr ? 1 : 2;
@@ -339,6 +396,7 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
   if (!parseSlots(value, line.slots)) {
     return refusedStep(taken, w.slotsRange, value, w.closeQuote, {});
   }
+  line.slotsGiven = value;
   return acceptedStep(taken);
 }
 
@@ -365,7 +423,8 @@ static Step applyArgument(CommandLine& line, const char* const argv[], int argc,
 
 CommandLine parseCommandLine(int argc, const char* const argv[], Language language) {
   const RefusalWords& w = wordsOf(language);
-  CommandLine line{Action::RunMenu, false, Encoding::Gbk, false, MaxSize, {"", "", {}}};
+  CommandLine line{Action::RunMenu,  false,   Encoding::Gbk, false,       RingDrawing::Fitting,
+                   ColourWhen::Auto, MaxSize, "100",         {"", "", {}}};
   bool refused = false;
   bool encodingRefused = false;
   // Every argument is read, after a refusal too, so that the encoding of the refusal
@@ -382,6 +441,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[], Language langua
       encodingRefused = step.ofEncoding;
       line.refusal = step.refusal;
     }
+  }
+  // A circle asked for a ring larger than it takes, named as --slots gave it.
+  if (!refused && line.showRing && line.drawing == RingDrawing::Circle &&
+      line.slots > CircleSlotsMost) {
+    refused = true;
+    line.refusal = refusedStep(1, w.circleTooLarge, line.slotsGiven, w.closeQuote, {}).refusal;
   }
   if (refused) {
     line.action = Action::Refuse;

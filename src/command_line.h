@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "colour.h"
 #include "output_encoding.h"
 #include "user_locale.h"
 
@@ -17,7 +18,7 @@ enum class Action {
 
 // The bytes of a refusal's closing part, its NUL included: enough for every long
 // option named as a candidate of an ambiguous prefix, in either language.
-constexpr std::size_t RefusalClosingBytes = 128;
+constexpr std::size_t RefusalClosingBytes = 160;
 
 // The message of a refusal, after "sqqueue: ", in three parts: what is wrong up to
 // the opening quote, the argument or value at fault as typed, and the rest, from the
@@ -29,13 +30,20 @@ struct Refusal {
   char closing[RefusalClosingBytes];  // "'; try 'sqqueue --help'", "'; did you mean ...", ...
 };
 
+// How the ring view draws the ring: the circle for a ring it takes, else the rows, as
+// --show-ring alone asks; or the one --show-ring=rows or --show-ring=circle names.
+enum class RingDrawing { Fitting, Rows, Circle };
+
 struct CommandLine {
-  Action action;       // what the program does; the first of --help and --version wins
-  bool encodingGiven;  // --encoding named the encoding of standard output
-  Encoding encoding;   // that encoding, GBK or UTF-8, when given
-  bool showRing;       // --show-ring: the ring view after every operation
-  std::int32_t slots;  // --slots: the ring's size, MaxSize unless given
-  Refusal refusal;     // when refused: the message for standard error
+  Action action;           // what the program does; the first of --help and --version wins
+  bool encodingGiven;      // --encoding named the encoding of standard output
+  Encoding encoding;       // that encoding, GBK or UTF-8, when given
+  bool showRing;           // --show-ring: the ring view after every operation
+  RingDrawing drawing;     // --show-ring=DRAWING: how the view draws the ring
+  ColourWhen colour;       // --color=WHEN: when the view is coloured
+  std::int32_t slots;      // --slots: the ring's size, MaxSize unless given
+  const char* slotsGiven;  // the ring's size as --slots gave it, for a refusal
+  Refusal refusal;         // when refused: the message for standard error
 };
 
 // Reads the arguments after the program's name, in UTF-8. A long option may be
@@ -46,7 +54,8 @@ struct CommandLine {
 // --encoding's own value. A refusal says what was likely meant: the options that an
 // ambiguous prefix may stand for, the known option nearest an unknown one, or that an
 // option takes no value; given an argument of at most 20 columns, it fits 79 with
-// "sqqueue: " before it. The refusal is in language.
+// "sqqueue: " before it. The refusal is in language. --show-ring=circle with a ring
+// larger than the circle takes (ring_circle.h) is refused with the largest it takes.
 CommandLine parseCommandLine(int argc, const char* const argv[], Language language);
 
 // ---- the wide command line of Windows -----------------------------------------------

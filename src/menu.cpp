@@ -7,6 +7,7 @@
 #include "number_reader.h"
 #include "queue_texts.h"
 #include "replies.h"
+#include "ring_circle.h"
 #include "ring_view.h"
 #include "sq_queue.h"
 #include "stream_io.h"
@@ -54,10 +55,10 @@ static int readElement(InputStream& in, datatype& e, NumberDigits& typed) {
 // removed is the value a removal took, which the view names.
 template <Encoding E, const auto& Alone, RingMove Move, const auto& ThenMenu>
 static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& queue,
-                       const QueueTexts& texts, bool withRing, datatype removed) {
-  if (withRing) {
+                       const QueueTexts& texts, const RingShow& ring, datatype removed) {
+  if (ring.shown) {
     writeText<E, Alone>();
-    showRing(queue, texts, Move, removed);
+    showRingAs(ring, queue, texts, Move, removed);
     writeText<E, NextMenu>();
   } else {
     writeText<E, ThenMenu>();
@@ -66,22 +67,22 @@ static void writeReply(Reply<Alone, Move, ThenMenu> /*reply*/, const SqQueue& qu
 
 // The reply Yes when the operation's flag is non-zero, else No.
 template <Encoding E, typename Yes, typename No>
-static void writeOutcome(int flag, const SqQueue& queue, const QueueTexts& texts, bool withRing,
-                         datatype removed = 0) {
+static void writeOutcome(int flag, const SqQueue& queue, const QueueTexts& texts,
+                         const RingShow& ring, datatype removed = 0) {
   if (flag != 0) {
-    writeReply<E>(Yes{}, queue, texts, withRing, removed);
+    writeReply<E>(Yes{}, queue, texts, ring, removed);
   } else {
-    writeReply<E>(No{}, queue, texts, withRing, removed);
+    writeReply<E>(No{}, queue, texts, ring, removed);
   }
 }
 
 // Choice 2: removes the oldest element; the view names it, as the record keeps no
 // trace of it once it is gone.
 template <Encoding E>
-static void removeChoice(SqQueue& queue, QueueTexts& texts, bool withRing) {
+static void removeChoice(SqQueue& queue, QueueTexts& texts, const RingShow& ring) {
   const datatype oldest = queue.data[queue.front];  // any value when the queue is empty
   writeOutcome<E, RemoveDoneReply, RemoveRefusedReply>(deQueueWithText(queue, texts), queue, texts,
-                                                       withRing, oldest);
+                                                       ring, oldest);
 }
 
 // Choice 1: prompts for e, reads it and inserts it, its text kept beside the record:
@@ -89,26 +90,26 @@ static void removeChoice(SqQueue& queue, QueueTexts& texts, bool withRing) {
 // Returns 0 at the end of input.
 template <Encoding E>
 static int insertChoice(InputStream& in, SqQueue& queue, QueueTexts& texts, datatype& e,
-                        bool withRing) {
+                        const RingShow& ring) {
   writeText<E, InsertPromptAfterChoice>();
   NumberDigits typed;  // set by every read that gives a number
   if (readElement<E>(in, e, typed) == 0) return 0;
   const int done = typed.digits != nullptr
                        ? enQueueDigits(queue, texts, e, typed.digits, typed.count)
                        : enQueueWithText(queue, texts, e);
-  writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, withRing);
+  writeOutcome<E, InsertDoneReply, InsertRefusedReply>(done, queue, texts, ring);
   return 1;
 }
 
 // Choice 3: the listing, copied from the kept texts: the same bytes as a listing formatted from the
 // record. With the ring view, the view follows the listing's line.
 template <Encoding E>
-static void listChoice(const SqQueue& queue, const QueueTexts& texts, bool withRing) {
+static void listChoice(const SqQueue& queue, const QueueTexts& texts, const RingShow& ring) {
   writeText<E, ListingAfterChoice>();
   writeListedElements(texts);
-  if (withRing) {
+  if (ring.shown) {
     writeText<E, ListingClosing>();
-    showRing(queue, texts, RingMove::Listing);
+    showRingAs(ring, queue, texts, RingMove::Listing);
     writeText<E, NextMenu>();
   } else {
     writeText<E, ListingClosingThenMenu>();
@@ -116,20 +117,24 @@ static void listChoice(const SqQueue& queue, const QueueTexts& texts, bool withR
 }
 
 // Every output ends with the next menu, so that one pass costs few writes. With
-// withRing, every outcome's line, the view and the menu stand with nothing between
+// the ring view, every outcome's line, the view and the menu stand with nothing between
 // them but the empty line before the menu.
 template <Encoding E>
-static int menuLoop(bool withRing) {
+static int menuLoop(const RingShow& ring) {
   std::int32_t ch = 0;
   datatype e = 0;
   InputStream& in = standardInput();
   SqQueue queue{};  // slots start at 0, so no slot is ever indeterminate
   InitQueue(queue);
   QueueTexts texts;  // each slot's text, "0" to begin with, as the slots hold
-  initQueueTexts(texts, withRing);
-  if (withRing) {  // the legend, and the empty ring it explains
-    writeText<E, RingLegend>();
-    showRing(queue, texts, RingMove::EmptyCheck);
+  initQueueTexts(texts, ring.shown && !ring.circle);
+  if (ring.shown) {  // the legend, and the empty ring it explains
+    if (ring.circle) {
+      writeText<E, RingCircleLegend>();
+    } else {
+      writeText<E, RingLegend>();
+    }
+    showRingAs(ring, queue, texts, RingMove::EmptyCheck);
     writeText<E, NextMenu>();
   } else {
     writeText<E, MenuText>();
@@ -149,18 +154,14 @@ static int menuLoop(bool withRing) {
     if (choice == ReadResult::EndOfInput) return endOfInput();
     switch (choice == ReadResult::Number ? ch : 0) {  // beyond 32 bits ends it too
       case 1:
-        if (insertChoice<E>(in, queue, texts, e, withRing) == 0) return endOfInput();
+        if (insertChoice<E>(in, queue, texts, e, ring) == 0) return endOfInput();
         break;
-      case 2: removeChoice<E>(queue, texts, withRing); break;
-      case 3: listChoice<E>(queue, texts, withRing); break;
-      case 4:
-        writeOutcome<E, FullReply, NotFullReply>(isFull(queue), queue, texts, withRing);
-        break;
-      case 5:
-        writeOutcome<E, EmptyReply, NotEmptyReply>(isEmpty(queue), queue, texts, withRing);
-        break;
+      case 2: removeChoice<E>(queue, texts, ring); break;
+      case 3: listChoice<E>(queue, texts, ring); break;
+      case 4: writeOutcome<E, FullReply, NotFullReply>(isFull(queue), queue, texts, ring); break;
+      case 5: writeOutcome<E, EmptyReply, NotEmptyReply>(isEmpty(queue), queue, texts, ring); break;
       default:
-        if (withRing) {
+        if (ring.shown) {
           writeText<E, SessionEndAfterChoice>();
         } else {
           writeText<E, LineEnd>();
@@ -170,11 +171,17 @@ static int menuLoop(bool withRing) {
   }
 }
 
-int runMenu(bool withRing) {
+RingShow ringShowFor(const CommandLine& line) {
+  const bool circle = line.drawing == RingDrawing::Circle ||
+                      (line.drawing == RingDrawing::Fitting && ringSize() <= CircleSlotsMost);
+  return {line.showRing, line.showRing && circle, line.showRing && colourShown(line.colour)};
+}
+
+int runMenu(const RingShow& ring) {
   switch (outputEncoding()) {
-    case Encoding::Gbk: return menuLoop<Encoding::Gbk>(withRing);
-    case Encoding::Utf8: return menuLoop<Encoding::Utf8>(withRing);
-    case Encoding::Utf16: return menuLoop<Encoding::Utf16>(withRing);
+    case Encoding::Gbk: return menuLoop<Encoding::Gbk>(ring);
+    case Encoding::Utf8: return menuLoop<Encoding::Utf8>(ring);
+    case Encoding::Utf16: return menuLoop<Encoding::Utf16>(ring);
   }
-  return menuLoop<Encoding::Gbk>(withRing);  // not reached: every encoding is above
+  return menuLoop<Encoding::Gbk>(ring);  // not reached: every encoding is above
 }

@@ -38,7 +38,7 @@ int runProgram(int argc, const char* const argv[]) {
         writeText<EnglishVersionText>();
       }
       break;
-    default: status = runMenu(line.showRing); break;
+    default: status = runMenu(ringShowFor(line)); break;
   }
   flushOutput();
   return status;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "decimal.h"
+#include "ring_circle.h"
 #include "stream_io.h"
 #include "texts.h"
 
@@ -53,8 +54,7 @@ static char* putText(char* out, const char (&text)[N]) {
 
 // ---- the view -----------------------------------------------------------------------
 
-// "[RING] front=F rear=R count=N" at out; returns the end.
-static char* putStatus(char* out, const SqQueue& queue) {
+char* putRingStatus(char* out, const SqQueue& queue) {
   char* end = putNumber(putText(out, RingStatusFront), queue.front);
   end = putNumber(putText(end, RingStatusRear), queue.rear);
   return putNumber(putText(end, RingStatusCount), countOf(queue));
@@ -80,7 +80,7 @@ static bool showsWideCells(const QueueTexts& texts) {
 std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out) {
   char* const end = showsWideCells(texts) ? putCells(texts.wideCell, queue, out)
                                           : putCells(texts.narrowCell, queue, out);
-  return static_cast<std::size_t>(putStatus(end, queue) - out);
+  return static_cast<std::size_t>(putRingStatus(end, queue) - out);
 }
 
 // The cells as putCells puts them, each row's line end CR LF: a copy of each row, its
@@ -246,10 +246,88 @@ void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, data
         showsWideCells(texts)
             ? putCellRowsCrLf<WideCell, WideColumns>(texts.wideCell, queue, space)
             : putCellRowsCrLf<NarrowCell, NarrowColumns>(texts.narrowCell, queue, space);
-    commitAscii(putStatus(end, queue));
+    commitAscii(putRingStatus(end, queue));
   } else {
     char* const space = reserveAscii(RingViewSpace, LineEnds::Convert);
     commitAscii(space + formatRing(queue, texts, space));
   }
   writeRingArithmetic(queue, move, removed);
+}
+
+// ---- colour --------------------------------------------------------------------------
+
+// The colours of the ring view, in ANSI's Select Graphic Rendition: an opening, the
+// codes of front (bold green), rear (bold cyan) or both (bold yellow), the changed
+// slot in reverse video, the closing; and the end, which restores the defaults.
+static constexpr char RingColourOpening[] = "\x1b[";
+static constexpr char RingColourFront[] = "1;32";
+static constexpr char RingColourRear[] = "1;36";
+static constexpr char RingColourBoth[] = "1;33";
+static constexpr char RingColourChanged[] = "7";
+static constexpr char RingColourAlsoChanged[] = ";7";
+static constexpr char RingColourClosing[] = "m";
+static constexpr char RingColourEnd[] = "\x1b[0m";
+
+std::int32_t changedSlot(const SqQueue& queue, RingMove move) {
+  const std::int32_t slots = ringSize();
+  if (move == RingMove::Insert) return queue.rear == 0 ? slots - 1 : queue.rear - 1;
+  if (move == RingMove::Remove) return queue.front == 0 ? slots - 1 : queue.front - 1;
+  return -1;
+}
+
+char* putSlotColour(char* out, const SqQueue& queue, std::int32_t slot, std::int32_t changed) {
+  const bool front = slot == queue.front;
+  const bool rear = slot == queue.rear;
+  if (!front && !rear && slot != changed) return out;
+  char* end = putText(out, RingColourOpening);
+  if (front && rear) {
+    end = putText(end, RingColourBoth);
+  } else if (front) {
+    end = putText(end, RingColourFront);
+  } else if (rear) {
+    end = putText(end, RingColourRear);
+  }
+  if (slot == changed && (front || rear)) {
+    end = putText(end, RingColourAlsoChanged);
+  } else if (slot == changed) {
+    end = putText(end, RingColourChanged);
+  }
+  return putText(end, RingColourClosing);
+}
+
+char* putColourEnd(char* out) {
+  return putText(out, RingColourEnd);
+}
+
+void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                      datatype removed) {
+  char view[RingViewSpace];
+  const std::size_t size = formatRing(queue, texts, view);
+  const std::size_t cell = showsWideCells(texts) ? sizeof(WideCell) : sizeof(NarrowCell);
+  const std::size_t cells = static_cast<std::size_t>(ringSize()) * cell;
+  const std::int32_t changed = changedSlot(queue, move);
+  char* end = reserveAscii(size + 3 * (RingColourBytes + RingColourEndBytes), LineEnds::Convert);
+  for (std::int32_t slot = 0; slot < ringSize(); ++slot) {
+    const char* const from = view + static_cast<std::size_t>(slot) * cell;
+    char* const text = putSlotColour(end, queue, slot, changed);
+    const bool coloured = text != end;
+    std::memcpy(text, from, cell - 1);  // the cell without its bar or line end
+    end = text + (cell - 1);
+    if (coloured) end = putColourEnd(end);
+    *end++ = from[cell - 1];
+  }
+  std::memcpy(end, view + cells, size - cells);  // the status line
+  commitAscii(end + (size - cells));
+  writeRingArithmetic(queue, move, removed);
+}
+
+void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                datatype removed) {
+  if (show.circle) {
+    showCircle(queue, move, removed, show.colour);
+  } else if (show.colour) {
+    showRingInColour(queue, texts, move, removed);
+  } else {
+    showRing(queue, texts, move, removed);
+  }
 }

@@ -85,4 +85,42 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed =
 // value a removal took.
 void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, datatype removed = 0);
 
+// ---- the view as the menu shows it ----------------------------------------------------
+
+// How the menu shows the ring after each choice.
+struct RingShow {
+  bool shown;   // --show-ring: the legend before the first menu, the view after each choice
+  bool circle;  // the circle (ring_circle.h) rather than the rows
+  bool colour;  // front, rear and the slot the move changed in colour
+};
+
+// The slot the move changed, which the colour marks: the one an insert filled, before
+// rear, or the one a removal emptied, before front; -1 for a check or the listing.
+std::int32_t changedSlot(const SqQueue& queue, RingMove move);
+
+// "[RING] front=F rear=R count=C" at out, which holds its longest and 3 bytes more;
+// returns the end.
+char* putRingStatus(char* out, const SqQueue& queue);
+
+// Puts at out the colour of slot, an escape sequence: front's, rear's, or both's where
+// they share it, made reverse where slot is changed. Returns out where slot has none.
+// At most RingColourBytes.
+char* putSlotColour(char* out, const SqQueue& queue, std::int32_t slot, std::int32_t changed);
+
+// The colour's end, after a slot's cell; returns the end.
+char* putColourEnd(char* out);
+
+constexpr std::size_t RingColourBytes = sizeof "\x1b[1;33;7m" - 1;
+constexpr std::size_t RingColourEndBytes = sizeof "\x1b[0m" - 1;
+
+// The rows as showRing writes them, front's, rear's and the changed slot's cells
+// coloured, written plainly: the view is for a person at a terminal.
+void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                      datatype removed);
+
+// The view the menu shows after move, as show asks: the rows or the circle, in
+// colour or not.
+void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                datatype removed = 0);
+
 #endif  // SQQUEUE_RING_VIEW_H

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ascii.h"
+#include "colour.h"
 #include "invisible_table.h"
 #include "stream_io_platform.h"
 #include "texts.h"
@@ -151,6 +152,21 @@ void failWith(Failure failure, const char* reason) {
   writeErrorLine(failure == Failure::ReadInput ? w.readInput : w.writeOutput, w.beforeReason,
                  reason);
   std::exit(1);
+}
+
+// ---- colour -------------------------------------------------------------------------
+
+bool colourShown(ColourWhen when) {
+  if (when == ColourWhen::Never) return false;
+  if (when == ColourWhen::Always) {
+    standardOutputTakesColour();  // a Windows console told to obey them, where it will
+    return true;
+  }
+  const char* const noColour = std::getenv("NO_COLOR");
+  if (noColour != nullptr && noColour[0] != '\0') return false;
+  const char* const term = std::getenv("TERM");
+  if (term != nullptr && std::string_view(term) == "dumb") return false;
+  return standardOutputTakesColour();
 }
 
 // ---- the locale's character set -----------------------------------------------------

@@ -44,4 +44,11 @@ constexpr std::size_t ErrorLineBytes = sizeof "sqqueue: " + 3 * ErrorPartLimit +
 // that GBK lacks as '?'.
 void writeStandardError(const char* line, std::size_t size, Encoding bytesEncoding);
 
+// ---- colour -------------------------------------------------------------------------
+
+// Whether standard output is a terminal that obeys the colours of the ring view: on
+// Unix a terminal; on Windows a console, once its virtual-terminal mode is on, which
+// this switches on: false where the console refuses it.
+bool standardOutputTakesColour();
+
 #endif  // SQQUEUE_STREAM_IO_PLATFORM_H

@@ -121,6 +121,10 @@ void writeStandardError(const char* line, std::size_t size, Encoding bytesEncodi
   }
 }
 
+bool standardOutputTakesColour() {
+  return isatty(STDOUT_FILENO) != 0;
+}
+
 // The system's words for error in the language of the locale's messages, as UTF-8,
 // or nullptr where they cannot be had: the locale of LC_ALL, LC_MESSAGES or LANG is
 // not installed, or the system has no UTF-8 locale (C.UTF-8) to give them in. The

@@ -164,6 +164,15 @@ void writeStandardError(const char* line, std::size_t size, Encoding bytesEncodi
   }
 }
 
+// A console obeys the ring view's colours once its virtual-terminal mode is on.
+bool standardOutputTakesColour() {
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode) == 0) return false;
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) return true;
+  return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 Encoding encodingOfStandardOutput(bool /*forPeople*/, const Encoding* named) {
   if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) return Encoding::Utf16;
   return named != nullptr ? *named : Encoding::Gbk;

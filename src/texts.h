@@ -69,6 +69,13 @@ inline constexpr auto RingLegend = encodeText(
     u8"[RING] * 为有元素；R 的槽总空着。过宽的值只显示数量级，如 5e3 即 5000～5999，\n"
     u8"[RING] -e4 即 -99999～-10000，准确值见选择 3。% 表示取余；详见 sqqueue --help。\n");
 
+// The legend of the circle (ring_circle.h), written in its place: shorter, as the
+// circle shows the values in full and names front and rear. Each line fits 79
+// columns.
+inline constexpr auto RingCircleLegend = encodeText(
+    u8"[RING] 图例：各槽按顺时针围成一圈，0 号槽在最上方。每格是槽号、元素标记和值，\n"
+    u8"[RING] * 为存有元素；箭头指向 front 与 rear 的槽，rear 的槽总空着。% 表示取余。\n");
+
 // The status line's arithmetic: what the move was or what it found, behind the
 // status, around the numbers. An insert names the slot it filled, a removal the value
 // it took, behind a word, so that no number opens the text and reads as a choice of
@@ -105,6 +112,17 @@ inline constexpr char RingMinus[] = " - ";
 inline constexpr char RingPlus[] = " + ";
 inline constexpr char RingCountModulo[] = ") % ";
 
+// The circle's arrows (ring_circle.h): front's, rear's or both's beside their slot,
+// after it on the right half and at the top and bottom, before it on the left half;
+// and the word in the circle's middle that says which way the indices run.
+inline constexpr char CircleFrontFromRight[] = " <-front";
+inline constexpr char CircleRearFromRight[] = " <-rear";
+inline constexpr char CircleBothFromRight[] = " <-front,rear";
+inline constexpr char CircleFrontFromLeft[] = "front-> ";
+inline constexpr char CircleRearFromLeft[] = "rear-> ";
+inline constexpr char CircleBothFromLeft[] = "front,rear-> ";
+inline constexpr auto CircleDirection = encodeText(u8"顺时针");
+
 // ---- the command line ---------------------------------------------------------------
 
 // The words of a refusal of the command line, in English and in Chinese, UTF-8 that
@@ -118,6 +136,9 @@ struct RefusalWords {
   const char* missingValue;                  // an option whose value is missing, and
   std::string_view missingValueEnd;          // what follows its name
   const char* slotsRange;                    // --slots' value, with the range
+  const char* unknownDrawing;                // --show-ring's value
+  const char* unknownColour;                 // --color's value
+  const char* circleTooLarge;                // a ring too large for the circle
   const char* option;                        // an option refused for its value or prefix
   std::string_view tryHelp;                  // the pointer to the help
   std::string_view didYouMean, questionEnd;  // around the option likely meant
@@ -135,6 +156,9 @@ constexpr RefusalWords EnglishRefusalWords{
     "missing value for '",
     "",
     "the ring takes 2 to 100 slots, not '",
+    "--show-ring takes rows or circle, not '",
+    "--color takes auto, always or never, not '",
+    "the circle takes at most 21 slots, not '",
     "option '",
     "; try 'sqqueue --help'",
     "; did you mean '",
@@ -154,6 +178,9 @@ constexpr RefusalWords ChineseRefusalWords{
     "选项“",
     "缺少值",
     "环的槽数应为 2 到 100，而不是“",
+    "--show-ring 可取 rows 或 circle，而不是“",
+    "--color 可取 auto、always 或 never，而不是“",
+    "圆形图最多容纳 21 个槽，而不是“",
     "选项“",
     "；用法见 sqqueue --help",
     "；是否想用“",

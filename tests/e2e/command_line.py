@@ -59,8 +59,11 @@ def main():
          "sqqueue: unknown option '--encodingx'; did you mean '--encoding'?\n"),
         (["--vresoin"], 2, "", "gbk",  # two swaps from --version
          "sqqueue: unknown option '--vresoin'; did you mean '--version'?\n"),
-        (["--show-ring=yes"], 2, "", "gbk",
-         "sqqueue: option '--show-ring' doesn't allow an argument" + refusal[1:]),
+        (["--show-ring=yes"], 2, "", "gbk", "sqqueue: --show-ring takes rows or circle, not 'yes'\n"),
+        (["--color=sometimes"], 2, "", "gbk",
+         "sqqueue: --color takes auto, always or never, not 'sometimes'\n"),
+        (["--show-ring=circle", "--slots=22"], 2, "", "gbk",
+         "sqqueue: the circle takes at most 21 slots, not '22'\n"),
         (["--help=1"], 2, "", "gbk", "sqqueue: option '--help' doesn't allow an argument" + refusal[1:]),
         (["--bad\tname\x1b\x7f"], 2, "", "gbk", "sqqueue: unknown option '--bad?name??" + refusal),
         # Characters that would reorder the line or split it, in UTF-8 on every platform.

@@ -20,7 +20,7 @@ def run(args, arguments, typed=b"1 7\n0\n"):
 def main():
     args = harness.arguments(__doc__)
     line_end = "\r\n" if args.windows else "\n"
-    ring = "00F*  7|01R   0|02    0|03    0|04    0\n[RING] front=0 rear=1 count=1"
+    ring = "[RING] front=0 rear=1 count=1  存入 0 号槽：rear = (0 + 1) % 5 = 1"
     failed = 0
     for arguments in (["--slot=5", "--show"], ["--sh", "--slots=+05"], ["--sl", "5", "--show-r"]):
         result = run(args, arguments)

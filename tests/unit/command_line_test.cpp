@@ -245,8 +245,10 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       // A value for an option that takes none: the option named in full.
       {"--help=x", noArgument("--help")},
       {"--he=x", noArgument("--help")},
-      {"--show-ring=yes", noArgument("--show-ring")},
-      {"--show=", noArgument("--show-ring")},
+      // A value that an option does not take: the values it takes.
+      {"--show-ring=yes", "sqqueue: --show-ring takes rows or circle, not 'yes'"},
+      {"--show=", "sqqueue: --show-ring takes rows or circle, not ''"},
+      {"--color=yes", "sqqueue: --color takes auto, always or never, not 'yes'"},
       {"--vers=2", noArgument("--version")},
       // An unknown option near a known one: a letter more, less, wrong or swapped,
       // the case of a letter, one dash.
@@ -358,7 +360,9 @@ TEST(CommandLine, EveryRefusalOfAShortArgumentFitsOneLine) {
   const std::vector<std::vector<const char*>> lines = {
       {"--xxxxxxxxxxxxxxxxxx"},                // unknown
       {"--show-rinx=12345678"},                // unknown, with the nearest named
-      {"--show-ring=12345678"},                // no value allowed
+      {"--show-ring=12345678901234567890"},    // an unknown drawing
+      {"--color=12345678901234567890"},        // an unknown WHEN
+      {"--help=12345678"},                     // no value allowed
       {"--s=1234567890123456"},                // ambiguous
       {"--=12345678901234567"},                // ambiguous between all
       {"--encoding", "12345678901234567890"},  // unknown encoding

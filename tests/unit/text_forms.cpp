@@ -56,6 +56,8 @@ int main() {
   PRINT(SessionEndText);
   PRINT(SessionEndAfterChoice);
   PRINT(RingLegend);
+  PRINT(RingCircleLegend);
+  PRINT(CircleDirection);
   PRINT(RingInsertLabel);
   PRINT(RingInsertSlot);
   PRINT(RingRemoveLabel);

@@ -230,6 +230,51 @@ TEST(CommandLine, RefusalTakesTheEncodingTheLineNamesWhereverItStands) {
   EXPECT_EQ(messageOf(copy), "sqqueue: option '--s' is ambiguous: '--show-ring' or '--slots'");
 }
 
+TEST(CommandLine, DrawingAndColourAsGnuProgramsSpellThem) {
+  using D = RingDrawing;
+  using C = ColourWhen;
+  const struct {
+    std::vector<const char*> arguments;
+    bool showRing;
+    RingDrawing drawing;
+    ColourWhen colour;
+    std::string refusal;  // the message, when refused
+  } cases[] = {
+      {{}, false, D::Fitting, C::Auto, ""},
+      {{"--show-ring"}, true, D::Fitting, C::Auto, ""},
+      {{"--show-ring=rows"}, true, D::Rows, C::Auto, ""},
+      {{"--show=CIRCLE", "--slots=21"}, true, D::Circle, C::Auto, ""},
+      {{"--show-ring=circle", "--show-ring"}, true, D::Fitting, C::Auto, ""},
+      {{"--color"}, false, D::Fitting, C::Always, ""},
+      {{"--color=never", "--co=auto"}, false, D::Fitting, C::Auto, ""},
+      {{"--colo=Always"}, false, D::Fitting, C::Always, ""},
+      {{"--color", "never"},
+       false,
+       D::Fitting,
+       C::Always,
+       "sqqueue: unexpected argument 'never'; try 'sqqueue --help'"},
+      {{"--show-ring=circle"},
+       true,
+       D::Circle,
+       C::Auto,
+       "sqqueue: the circle takes at most 21 slots, not '100'"},
+      {{"--show-ring=circle", "--slots", "+022"},
+       true,
+       D::Circle,
+       C::Auto,
+       "sqqueue: the circle takes at most 21 slots, not '+022'"},
+      {{"--slots=30", "--show-ring=rows"}, true, D::Rows, C::Auto, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments[0]);
+    EXPECT_EQ(line.showRing, c.showRing);
+    EXPECT_EQ(line.drawing, c.drawing);
+    EXPECT_EQ(line.colour, c.colour);
+    EXPECT_EQ(line.action == Action::Refuse ? messageOf(line) : "", c.refusal);
+  }
+}
+
 TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
   const std::string tryHelp = "; try 'sqqueue --help'";
   const auto noArgument = [&tryHelp](const std::string& option) {

@@ -163,9 +163,11 @@ COLD static int readSlowly(struct Token* token) {
 
 /* The choice after white space, read slowly: 1 to 5, or 0 for any other number,
  * beyond 32 bits too, and at the end of input. */
+#define EndOfInput 7 /* the "choice" that the end of the input gives */
 COLD static int readChoiceSlowly(void) {
   struct Token token;
-  if (!readSlowly(&token) || token.negative || token.digits != 1) return 0;
+  if (!readSlowly(&token)) return EndOfInput;
+  if (token.negative || token.digits != 1) return 0;
   return token.text[0] <= '5' ? token.text[0] - '0' : 0;
 }
 
@@ -247,24 +249,21 @@ INLINE char* putBlocks(char* o, const char* text, size_t size) {
  * copies the cells, writes the two marks and copies the status line. */
 
 /* What the view shows, once, before the empty ring and the first menu. */
-#define LEGEND                                                                      \
-  "[RING] 图例：循环队列的每个槽存放一个元素；每格显示一个槽，各格之间用 | 分隔。\n" \
-  "[RING] 每格依次显示槽号、位置标记、元素标记和值（中间不留空格）。\n"              \
-  "[RING] 例如“05 *-21”：05 号槽，既不是 front 也不是 rear，存有元素，值为 -21。\n"  \
-  "[RING] 位置标记：F 表示 front（队头元素所在的槽），\n"                            \
-  "[RING] R 表示 rear（下一个入队元素将存入的槽），\n"                               \
-  "[RING] = 表示 front 与 rear 指向同一个槽（队空）。元素标记：* 表示存有元素。\n"   \
-  "[RING] 元素出队后该槽清零；总有一个槽空着（即 R 所在的槽），\n"                  \
-  "[RING] 所以元素个数最多比槽数少一个。数值位数太多、格内放不下时，\n"             \
-  "[RING] 正数只显示首位数字和数量级，负数只显示数量级：5e3 表示 5000～5999，\n"     \
-  "[RING] -e2 表示 -999～-100，-e4 表示 -99999～-10000；准确数值请用选择 3 查看。\n" \
-  "[RING] 状态行末尾列出这一步的下标计算（代入实际槽数），% 表示取余。\n"
+#define LEGEND                                                                       \
+  "[RING] 每格是槽号、标记和值，如 05F*-21。F 即 front，R 即 rear，= 为二者同槽，\n"   \
+  "[RING] * 为有元素；R 的槽总空着。过宽的值只显示数量级，如 5e3 即 5000～5999，\n"   \
+  "[RING] -e4 即 -99999～-10000，准确值见选择 3。% 表示取余；详见 sqqueue --help。\n"
+
+/* With the view, the line that ends the session after a choice other than 1 to 5. */
+#define SESSION_END "\n[INFO] 会话结束：所选编号不在 1 到 5 之间。\n"
 
 /* The ends of a check's arithmetic: front met, or not, before front's index. */
 #define EQUALS_FRONT "，等于 front\n"
 #define FRONT_WHEREAS "，而 front 是 "
 
-#define WideSlotsMost 55 /* wide cells only for rings of up to 11 rows of 5 */
+/* Wide cells only for rings of up to 11 rows of 5: the program takes the 11 rows from
+ * its menu's lines (src/screen_budget.h); the floor writes the same menu. */
+#define WideSlotsMost 55
 
 /* Each slot's cell as it is shown, in both widths: index, two marks, the value right
  * aligned, and the bar or line end after it, the last slot's a line end. A narrow cell
@@ -372,8 +371,10 @@ static void ringStart(int slots) {
     MAKE(rearTexts[i], " rear=", i, " count=", -1, "");
     MAKE(counts[i], "", i, "", -1, "");
     MAKE(lineEnds[i], "", i, "\n", -1, "");
-    makeStep(&insertTexts[i], "  入队：rear = (", before, n, i, "\n");
-    makeStep(&removeTexts[i], " 出队：front = (", before, n, i, "\n");
+    char filled[48];
+    snprintf(filled, sizeof filled, "  存入 %d 号槽：rear = (", before);
+    makeStep(&insertTexts[i], filled, before, n, i, "\n");
+    makeStep(&removeTexts[i], "：front = (", before, n, i, "\n");
     MAKE(fullTexts[i], "  队满：(rear + 1) % ", slots, " = ", after, "");
     MAKE(notFullTexts[i], "  未满：(rear + 1) % ", slots, " = ", after, "");
     MAKE(emptyTexts[i], "  队空：rear 与 front 都等于 ", i, "\n", -1, "");
@@ -542,7 +543,7 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
         const size_t leavingLength = sizes[front] - 2u;
         first += sizes[front];
         front = front + 1 == slots ? 0 : front + 1;
-        REPLY("\n[INFO] 出队成功\n", (PUT("  "), memcpy(o, leaving, 16), o += leavingLength,
+        REPLY("\n[INFO] 出队成功\n", (PUT("  取出 "), memcpy(o, leaving, 16), o += leavingLength,
                                      PUT_PIECE(removeTexts[front])));
       } else {
         REPLY("\n[INFO] 出队失败（队空）\n", PUT_PIECE(emptyTexts[rear]));
@@ -582,7 +583,10 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
         REPLY("\n[SELECT] 未空\n", (PUT_PIECE(notEmptyTexts[rear]), PUT_PIECE(lineEnds[front])));
       }
       break;
+    case EndOfInput:
+      return PUT("\n"), o;
     default:
+      if (ring) return PUT(SESSION_END), o;
       return PUT("\n"), o;
     }
   }
@@ -591,13 +595,13 @@ INLINE char* runMenu(char* o, const int ring, const int wideShown, const int slo
 int main(int argc, char** argv) {
   int ring = 0, slots = MaxSize;
   for (int i = 1; i < argc; ++i) {
-    if (strcmp(argv[i], "--show-ring") == 0) {
+    if (strcmp(argv[i], "--show-ring") == 0 || strcmp(argv[i], "--show-ring=rows") == 0) {
       ring = 1;
     } else if (strncmp(argv[i], "--slots=", 8) == 0 && atoi(argv[i] + 8) >= 2 &&
                atoi(argv[i] + 8) <= MaxSize) {
       slots = atoi(argv[i] + 8);
     } else {
-      fputs("floor: takes --show-ring and --slots=N only\n", stderr);
+      fputs("floor: takes --show-ring[=rows] and --slots=N only\n", stderr);
       return 2;
     }
   }

@@ -321,8 +321,9 @@ def edge_session():
     return text + "1 " + "0" * 70000 + "42\n3\n-0\n"
 
 
-# 55 slots are the most that show wide cells, 56 the fewest that show magnitudes.
-OPTION_SETS = ([], ["--show-ring"], ["--slots=5", "--show-ring"], ["--slots=2"],
+# 55 slots are the most that show wide cells, 56 the fewest that show magnitudes. A ring
+# of 5 is drawn as a circle unless the rows are asked for, which the floor writes.
+OPTION_SETS = ([], ["--show-ring"], ["--slots=5", "--show-ring=rows"], ["--slots=2"],
                ["--slots=55", "--show-ring"], ["--slots=56", "--show-ring"])
 
 

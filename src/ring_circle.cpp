@@ -1,6 +1,5 @@
 #include "ring_circle.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -81,11 +80,26 @@ static char* putBlanks(char* out, std::int32_t at, std::int32_t to) {
   return out;
 }
 
+// The sine of an angle from 0 to pi, by its Taylor series about the nearer of 0 and
+// pi: the C library's would link the mathematics library, whose loading costs every
+// run of the program some 25,000 instructions at start-up.
+static double sineOf(double angle) {
+  constexpr double pi = 3.14159265358979323846;
+  const double x = angle > pi / 2 ? pi - angle : angle;
+  double term = x;
+  double sum = x;
+  for (int k = 1; k < 12; ++k) {
+    term *= -x * x / ((2.0 * k) * (2.0 * k + 1));
+    sum += term;
+  }
+  return sum;
+}
+
 // How far out the sides' slots of row stand from the middle, in columns: the sine of
-// their angle from slot 0, clockwise.
+// their angle from slot 0, clockwise, which lies from 0 to pi on the right half.
 static std::int32_t offsetOf(std::int32_t row) {
   const double angle = 2.0 * 3.14159265358979323846 * row / ringSize();
-  return static_cast<std::int32_t>(std::lround(CircleRadius * std::sin(angle)));
+  return static_cast<std::int32_t>(CircleRadius * sineOf(angle) + 0.5);
 }
 
 // Row of the circle: slot 0 alone at the top, the slot at the bottom of an even ring

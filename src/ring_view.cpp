@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "decimal.h"
-#include "ring_circle.h"
 #include "stream_io.h"
 #include "texts.h"
 
@@ -54,7 +53,10 @@ static char* putText(char* out, const char (&text)[N]) {
 
 // ---- the view -----------------------------------------------------------------------
 
-char* putRingStatus(char* out, const SqQueue& queue) {
+// "[RING] front=F rear=R count=N" at out; returns the end. Inline, as formatRing's
+// part of the view that follows nearly every pass: out of line, with formatRing, they
+// cost a pass with the view some 12 instructions more (bench/README.md).
+static inline char* putStatus(char* out, const SqQueue& queue) {
   char* end = putNumber(putText(out, RingStatusFront), queue.front);
   end = putNumber(putText(end, RingStatusRear), queue.rear);
   return putNumber(putText(end, RingStatusCount), countOf(queue));
@@ -77,10 +79,15 @@ static bool showsWideCells(const QueueTexts& texts) {
   return texts.keepsWideCells && texts.wideValues > 0;
 }
 
-std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out) {
+// formatRing, inline in the view that follows nearly every pass, for the same reason.
+static inline std::size_t putView(const SqQueue& queue, const QueueTexts& texts, char* out) {
   char* const end = showsWideCells(texts) ? putCells(texts.wideCell, queue, out)
                                           : putCells(texts.narrowCell, queue, out);
-  return static_cast<std::size_t>(putRingStatus(end, queue) - out);
+  return static_cast<std::size_t>(putStatus(end, queue) - out);
+}
+
+std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out) {
+  return putView(queue, texts, out);
 }
 
 // The cells as putCells puts them, each row's line end CR LF: a copy of each row, its
@@ -246,12 +253,16 @@ void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, data
         showsWideCells(texts)
             ? putCellRowsCrLf<WideCell, WideColumns>(texts.wideCell, queue, space)
             : putCellRowsCrLf<NarrowCell, NarrowColumns>(texts.narrowCell, queue, space);
-    commitAscii(putRingStatus(end, queue));
+    commitAscii(putStatus(end, queue));
   } else {
     char* const space = reserveAscii(RingViewSpace, LineEnds::Convert);
-    commitAscii(space + formatRing(queue, texts, space));
+    commitAscii(space + putView(queue, texts, space));
   }
   writeRingArithmetic(queue, move, removed);
+}
+
+char* putRingStatus(char* out, const SqQueue& queue) {
+  return putStatus(out, queue);
 }
 
 // ---- colour --------------------------------------------------------------------------
@@ -319,15 +330,4 @@ void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove mo
   std::memcpy(end, view + cells, size - cells);  // the status line
   commitAscii(end + (size - cells));
   writeRingArithmetic(queue, move, removed);
-}
-
-void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
-                datatype removed) {
-  if (show.circle) {
-    showCircle(queue, move, removed, show.colour);
-  } else if (show.colour) {
-    showRingInColour(queue, texts, move, removed);
-  } else {
-    showRing(queue, texts, move, removed);
-  }
 }

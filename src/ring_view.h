@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "queue_texts.h"
+#include "ring_circle.h"
 #include "ring_move.h"
 #include "screen_budget.h"
 #include "sq_queue.h"
@@ -119,8 +120,17 @@ void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove mo
                       datatype removed);
 
 // The view the menu shows after move, as show asks: the rows or the circle, in
-// colour or not.
-void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
-                datatype removed = 0);
+// colour or not. Inline, so that the plain rows cost the menu one call, as before
+// the circle and the colour.
+inline void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts,
+                       RingMove move, datatype removed = 0) {
+  if (show.circle) {
+    showCircle(queue, move, removed, show.colour);
+  } else if (show.colour) {
+    showRingInColour(queue, texts, move, removed);
+  } else {
+    showRing(queue, texts, move, removed);
+  }
+}
 
 #endif  // SQQUEUE_RING_VIEW_H

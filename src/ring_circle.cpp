@@ -136,12 +136,10 @@ static void writeRow(const SqQueue& queue, std::int32_t row, std::int32_t change
   commitAscii(end);
 }
 
-void showCircle(const SqQueue& queue, RingMove move, datatype removed, bool colour) {
-  const std::int32_t changed = changedSlot(queue, move);
+void drawCircle(const SqQueue& queue, std::int32_t changed, bool colour) {
   for (std::int32_t row = 0; row < circleRows(ringSize()); ++row) {
     writeRow(queue, row, changed, colour);
   }
   char* const out = reserveAscii(sizeof "[RING] front=99 rear=99 count=99" + 3, LineEnds::Convert);
   commitAscii(putRingStatus(out, queue));
-  writeRingArithmetic(queue, move, removed);
 }

@@ -41,9 +41,9 @@ constexpr std::int32_t circleSlotsMost() {
 constexpr std::int32_t CircleSlotsMost = circleSlotsMost();
 
 // Writes the circle of the queue, in the ring of ringSize() slots, at most
-// CircleSlotsMost, to standard output, then the status line and the arithmetic of
-// move; removed is the value a removal took. With colour, front's, rear's and the
-// changed slot's cells and arrows are coloured as in the rows (ring_view.h).
-void showCircle(const SqQueue& queue, RingMove move, datatype removed, bool colour);
+// CircleSlotsMost, to standard output, then the status line, without its line end:
+// the arithmetic follows it (ring_view.h, showRingAs). With colour, front's, rear's
+// and the changed slot's cells and arrows are coloured as in the rows.
+void drawCircle(const SqQueue& queue, std::int32_t changed, bool colour);
 
 #endif  // SQQUEUE_RING_CIRCLE_H

@@ -1,6 +1,7 @@
 #include "ring_view.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "decimal.h"
 #include "stream_io.h"
@@ -55,7 +56,7 @@ static char* putText(char* out, const char (&text)[N]) {
 
 // "[RING] front=F rear=R count=N" at out; returns the end. Inline, as formatRing's
 // part of the view that follows nearly every pass: out of line, with formatRing, they
-// cost a pass with the view some 12 instructions more (bench/README.md).
+// cost a pass with the view some 10 instructions more (bench/README.md).
 static inline char* putStatus(char* out, const SqQueue& queue) {
   char* end = putNumber(putText(out, RingStatusFront), queue.front);
   end = putNumber(putText(end, RingStatusRear), queue.rear);
@@ -130,12 +131,18 @@ static char* putStep(char* out, std::int32_t a, std::int32_t slots, std::int32_t
   return putNumber(putText(putNumber(end, slots), RingEquals), b);
 }
 
-// Appends the formula put at reserveAscii's answer, up to end, and the line end, a text
-// of its own, so that the formula, ASCII that holds none, is never scanned for one.
+// Appends the formula put at reserveAscii's answer, up to end, and the line end: an LF
+// put with it where that is the line end, else a text of its own, so that the formula,
+// ASCII that holds none, is never scanned for one.
 template <Encoding E>
 static void takeFormulaAndLineEnd(char* end) {
-  commitAscii(end);
-  writeText<E, LineEnd>();
+  if constexpr (LineEndIsCrLf) {
+    commitAscii(end);
+    writeText<E, LineEnd>();
+  } else {
+    *end = '\n';
+    commitAscii(end + 1);
+  }
 }
 
 // The formula of an insert or a removal and the line end: "name = (P + 1) % N = I",
@@ -168,21 +175,83 @@ static void writeModulo(std::int32_t slots, std::int32_t index) {
   commitAscii(putNumber(putText(putNumber(out, slots), RingEquals), index));
 }
 
-// The opening of an insert's arithmetic: the slot it filled, where rear stood.
-template <Encoding E>
-static void writeFilled(std::int32_t slot) {
-  writeText<E, RingInsertLabel>();
-  commitAscii(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slot));
-  writeText<E, RingInsertSlot>();
+// The opening of an insert's arithmetic for each slot, "  存入 P 号槽：", in every
+// encoding, made at compile time: written as the label, the slot's number and the
+// words after it, three writes, and the formula in a room of its own, an insert costs
+// a pass with the view some 15 instructions more (bench/README.md).
+using FilledText = decltype(joinTexts(RingInsertLabel, encodeText(u8"99"), RingInsertSlot));
+
+struct FilledTexts {
+  FilledText texts[MaxSize];  // slot P's at P
+};
+
+// The digits of n, 0 to 99, as a text in every encoding.
+constexpr EncodedText<3> digitsText(std::int32_t n) {
+  EncodedText<3> text{};
+  const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  for (const char c : n >= 10 ? std::string_view(digits, 2) : std::string_view(digits + 1, 1)) {
+    for (std::size_t form = 0; form < EncodingCount; ++form) {
+      text.bytes[form][text.size[form]++] = c;
+      if (form == static_cast<std::size_t>(Encoding::Utf16))
+        text.bytes[form][text.size[form]++] = 0;
+    }
+  }
+  return text;
 }
 
-// The opening of a removal's arithmetic: the value that left.
+constexpr FilledTexts filledTexts() {
+  FilledTexts table{};
+  for (std::int32_t slot = 0; slot < MaxSize; ++slot) {
+    table.texts[slot] = joinTexts(RingInsertLabel, digitsText(slot), RingInsertSlot);
+  }
+  return table;
+}
+
+static constexpr FilledTexts Filled = filledTexts();
+
+// An insert's arithmetic: the opening that names the slot it filled, where rear stood,
+// and the formula. Where the output is bytes, both go into one room of the buffer,
+// the opening copied whole at a size known to the compiler.
 template <Encoding E>
-static void writeRemoved(datatype removed) {
+static void writeFilled(std::int32_t rear) {
+  const std::int32_t slots = ringSize();
+  const std::int32_t slot = rear == 0 ? slots - 1 : rear - 1;
+  const FilledText& opening = Filled.texts[slot];
+  if constexpr (E == Encoding::Utf16) {
+    writeTableText<E>(opening);
+    writeMove<E>(RingInsertFormula, rear);
+  } else {
+    constexpr auto form = static_cast<std::size_t>(E);
+    constexpr std::size_t room = sizeof opening.bytes[form];
+    char* const out = reserveAscii(room + FormulaSpace, LineEnds::AsWritten);
+    std::memcpy(out, opening.bytes[form], room);
+    char* const end = putText(out + opening.size[form], RingInsertFormula);
+    takeFormulaAndLineEnd<E>(putStep(end, slot, slots, rear));
+  }
+}
+
+// A removal's arithmetic: the label, the value that left, "：" and the formula. Where
+// the output is bytes, the value, the colon's bytes and the formula go into one room of
+// the buffer, where a room and a text for each cost a pass with the view some 10
+// instructions more; UTF-16 takes the colon as a text.
+template <Encoding E>
+static void writeRemoved(datatype removed, std::int32_t front) {
   writeText<E, RingRemoveLabel>();
-  char* const out = reserveAscii(sizeof "-2147483648" - 1, LineEnds::AsWritten);
-  commitAscii(putDecimal(out, removed));
-  writeText<E, RingRemoveValue>();
+  if constexpr (E == Encoding::Utf16) {
+    char* const out = reserveAscii(sizeof "-2147483648" - 1, LineEnds::AsWritten);
+    commitAscii(putDecimal(out, removed));
+    writeText<E, RingRemoveValue>();
+    writeMove<E>(RingRemoveFormula, front);
+  } else {
+    constexpr auto form = static_cast<std::size_t>(E);
+    constexpr std::size_t colon = RingRemoveValue.size[form];
+    const std::int32_t slots = ringSize();
+    const std::int32_t previous = front == 0 ? slots - 1 : front - 1;
+    char* out = putDecimal(reserveAscii(11 + colon + FormulaSpace, LineEnds::AsWritten), removed);
+    std::memcpy(out, RingRemoveValue.bytes[form], colon);
+    out = putStep(putText(out + colon, RingRemoveFormula), previous, slots, front);
+    takeFormulaAndLineEnd<E>(out);
+  }
 }
 
 // writeRingArithmetic in the encoding E, the output's, so that each text is a copy of
@@ -193,14 +262,8 @@ static void writeMoveArithmetic(const SqQueue& queue, RingMove move, datatype re
   const std::int32_t front = queue.front;
   const std::int32_t rear = queue.rear;
   switch (move) {
-    case RingMove::Insert:
-      writeFilled<E>(rear == 0 ? slots - 1 : rear - 1);
-      writeMove<E>(RingInsertFormula, rear);
-      break;
-    case RingMove::Remove:
-      writeRemoved<E>(removed);
-      writeMove<E>(RingRemoveFormula, front);
-      break;
+    case RingMove::Insert: writeFilled<E>(rear); break;
+    case RingMove::Remove: writeRemoved<E>(removed, front); break;
     case RingMove::FullCheck: {
       // "(rear + 1) % N = I", then whether I is front.
       const std::int32_t next = nextSlot(rear);
@@ -246,7 +309,10 @@ void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed) 
   }
 }
 
-void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, datatype removed) {
+// The rows and the status line, without its line end, from the slots' kept texts
+// (formatRing; where lines end with CR LF and the output is bytes, the same with each
+// row's CR put in as it is copied).
+static void drawRows(const SqQueue& queue, const QueueTexts& texts) {
   if (LineEndIsCrLf && outputEncoding() != Encoding::Utf16) {
     char* const space = reserveAscii(RingViewCrLfSpace, LineEnds::AsWritten);
     char* const end =
@@ -258,7 +324,6 @@ void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, data
     char* const space = reserveAscii(RingViewSpace, LineEnds::Convert);
     commitAscii(space + putView(queue, texts, space));
   }
-  writeRingArithmetic(queue, move, removed);
 }
 
 char* putRingStatus(char* out, const SqQueue& queue) {
@@ -310,13 +375,13 @@ char* putColourEnd(char* out) {
   return putText(out, RingColourEnd);
 }
 
-void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove move,
-                      datatype removed) {
+// The rows as drawRows draws them, front's, rear's and the changed slot's cells
+// coloured, written plainly: the view is for a person at a terminal.
+static void drawRowsInColour(const SqQueue& queue, const QueueTexts& texts, std::int32_t changed) {
   char view[RingViewSpace];
   const std::size_t size = formatRing(queue, texts, view);
   const std::size_t cell = showsWideCells(texts) ? sizeof(WideCell) : sizeof(NarrowCell);
   const std::size_t cells = static_cast<std::size_t>(ringSize()) * cell;
-  const std::int32_t changed = changedSlot(queue, move);
   char* end = reserveAscii(size + 3 * (RingColourBytes + RingColourEndBytes), LineEnds::Convert);
   for (std::int32_t slot = 0; slot < ringSize(); ++slot) {
     const char* const from = view + static_cast<std::size_t>(slot) * cell;
@@ -329,5 +394,21 @@ void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove mo
   }
   std::memcpy(end, view + cells, size - cells);  // the status line
   commitAscii(end + (size - cells));
+}
+
+// Every view's arithmetic is written here, after its drawing, in one place.
+void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                datatype removed) {
+  if (show.circle) {
+    drawCircle(queue, changedSlot(queue, move), show.colour);
+  } else if (show.colour) {
+    drawRowsInColour(queue, texts, changedSlot(queue, move));
+  } else {
+    drawRows(queue, texts);
+  }
   writeRingArithmetic(queue, move, removed);
+}
+
+void showRing(const SqQueue& queue, const QueueTexts& texts, RingMove move, datatype removed) {
+  showRingAs(RingShow{true, false, false}, queue, texts, move, removed);
 }

@@ -114,23 +114,10 @@ char* putColourEnd(char* out);
 constexpr std::size_t RingColourBytes = sizeof "\x1b[1;33;7m" - 1;
 constexpr std::size_t RingColourEndBytes = sizeof "\x1b[0m" - 1;
 
-// The rows as showRing writes them, front's, rear's and the changed slot's cells
-// coloured, written plainly: the view is for a person at a terminal.
-void showRingInColour(const SqQueue& queue, const QueueTexts& texts, RingMove move,
-                      datatype removed);
-
 // The view the menu shows after move, as show asks: the rows or the circle, in
-// colour or not. Inline, so that the plain rows cost the menu one call, as before
-// the circle and the colour.
-inline void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts,
-                       RingMove move, datatype removed = 0) {
-  if (show.circle) {
-    showCircle(queue, move, removed, show.colour);
-  } else if (show.colour) {
-    showRingInColour(queue, texts, move, removed);
-  } else {
-    showRing(queue, texts, move, removed);
-  }
-}
+// colour or not, then the status line's arithmetic; removed is the value a removal
+// took.
+void showRingAs(const RingShow& show, const SqQueue& queue, const QueueTexts& texts, RingMove move,
+                datatype removed = 0);
 
 #endif  // SQQUEUE_RING_VIEW_H

@@ -13,6 +13,7 @@
 #include "columns.h"
 #include "ring_circle.h"
 #include "ring_size_for_test.h"
+#include "ring_view.h"
 #include "sq_queue.h"
 #include "stream_io.h"
 
@@ -29,7 +30,7 @@ static_assert(circleRows(CircleSlotsMost) <= RingRowsMost &&
 std::vector<std::string> circleLines(const SqQueue& queue, RingMove move, bool colour = false) {
   setOutputEncoding(Encoding::Utf8);
   testing::internal::CaptureStdout();
-  showCircle(queue, move, 0, colour);
+  showRingAs(RingShow{true, true, colour}, queue, QueueTexts{}, move);
   flushOutput();
   setOutputEncoding(Encoding::Gbk);
   std::string text = testing::internal::GetCapturedStdout();

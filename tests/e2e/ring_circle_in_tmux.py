@@ -10,8 +10,11 @@ reply is on the screen: the result line, every slot as one cell "NN *V" in full,
 it, right and left of the middle), the arrows of front and rear beside their slots,
 the status line and the prompt on the last row. In colour, front's slot is green,
 rear's cyan (yellow where they share it), the slot the move changed reversed, and
-nothing else coloured; without colour the screen holds no colour at all. Under Wine
-a console that refuses the colours may show none, as the program then writes none."""
+nothing else coloured; without colour the screen holds no colour at all. Wine's
+console counts the characters of the escape sequences as columns, where a Windows
+console that obeys them gives them none, and so breaks a coloured row that it counts
+past 80 columns: under Wine the coloured sessions insert 7 rather than the widest
+value, and take a slot on a later row than its own for one of those breaks."""
 
 import os
 import re
@@ -97,7 +100,7 @@ def column_of(text, index):
     return harness.columns(text[:index])
 
 
-def circle_failures(rows, ring, changed, coloured):
+def circle_failures(rows, ring, changed, coloured, broken_rows=False):
     """What the screen's circle lacks of every slot, where it stands, the arrows and
     the colours."""
     failures = []
@@ -115,7 +118,7 @@ def circle_failures(rows, ring, changed, coloured):
     for slot, (row, column, _) in found.items():
         width = harness.columns(ring.cell(slot))
         down = min(slot, ring.slots - slot)
-        if row != top + down:
+        if row != top + down and not (broken_rows and row > top + down):
             failures.append(f"slot {slot} on row {row}, not {top + down}")
         if slot == 0 or 2 * slot == ring.slots:
             if not column <= MIDDLE < column + width:
@@ -155,7 +158,7 @@ def circle_failures(rows, ring, changed, coloured):
     return failures
 
 
-def screen_failures(rows, ring, result, arithmetic, changed, coloured):
+def screen_failures(rows, ring, result, arithmetic, changed, coloured, broken_rows=False):
     failures = []
     texts = [text.strip() for text, _ in rows]
     if not any(t.startswith(result) for t in texts):
@@ -164,17 +167,17 @@ def screen_failures(rows, ring, result, arithmetic, changed, coloured):
         failures.append(f"no status line {ring.status()!r} ending {arithmetic!r}")
     if not texts or not texts[-1].endswith(PROMPT):
         failures.append("the prompt is not the last row")
-    return failures + circle_failures(rows, ring, changed, coloured)
+    return failures + circle_failures(rows, ring, changed, coloured, broken_rows)
 
 
-def steps_of(slots):
+def steps_of(slots, value):
     """The answers typed, what the program then shows, and the move that the ring
     makes: (answers, result, arithmetic, action)."""
     steps = []
     for k in range(slots - 1):
-        steps.append((["1", str(WIDEST)], "[INFO] 队列插入成功",
+        steps.append((["1", str(value)], "[INFO] 队列插入成功",
                       f"rear = ({k} + 1) % {slots} = {(k + 1) % slots}", "insert"))
-    steps.append((["2"], "[INFO] 出队成功", f"取出 {WIDEST}：front = (0 + 1) % {slots} = "
+    steps.append((["2"], "[INFO] 出队成功", f"取出 {value}：front = (0 + 1) % {slots} = "
                   f"{1 % slots}", "remove"))
     last = slots - 1
     steps.append((["1", "7"], "[INFO] 队列插入成功",
@@ -202,7 +205,8 @@ def session(args, environment, height, slots, coloured, seconds):
         if first:
             return ["the first screen: " + "; ".join(first) + "\n"
                     + "\n".join(t for t, _ in rows) + "\n--- " + terminal.whose()]
-        for typed, result, arithmetic, action in steps_of(slots):
+        value = 7 if coloured and args.emulator else WIDEST
+        for typed, result, arithmetic, action in steps_of(slots, value):
             changed = -1
             if action == "insert":
                 ring.values[ring.rear] = int(typed[1])
@@ -215,7 +219,8 @@ def session(args, environment, height, slots, coloured, seconds):
                 terminal.type("Enter")
                 time.sleep(0.1)
             rows = wait_for(terminal, ring.status(), seconds)
-            wrong = screen_failures(rows, ring, result, arithmetic, changed, coloured)
+            wrong = screen_failures(rows, ring, result, arithmetic, changed, coloured,
+                                    coloured and bool(args.emulator))
             if wrong:
                 failures.append(f"after {typed}: " + "; ".join(wrong) + "\n"
                                 + "\n".join(t for t, _ in rows) + "\n--- " + terminal.whose())

@@ -99,7 +99,9 @@ static double sineOf(double angle) {
 // their angle from slot 0, clockwise, which lies from 0 to pi on the right half.
 static std::int32_t offsetOf(std::int32_t row) {
   const double angle = 2.0 * 3.14159265358979323846 * row / ringSize();
-  return static_cast<std::int32_t>(CircleRadius * sineOf(angle) + 0.5);
+  const double columns = CircleRadius * sineOf(angle);  // 0 or more: rounded up from a half
+  const auto whole = static_cast<std::int32_t>(columns);
+  return columns - whole >= 0.5 ? whole + 1 : whole;
 }
 
 // Row of the circle: slot 0 alone at the top, the slot at the bottom of an even ring

@@ -75,6 +75,8 @@ def main():
         elif shown != coloured:
             failures.append("colour on the screen" if shown else "no colour on the screen")
         failed += harness.report(f"a terminal: {' '.join(arguments)} {settings}", failures)
+        if shown is None:
+            break  # the others would wait alike, past the test's cap
     return harness.verdict(failed)
 
 

@@ -243,8 +243,11 @@ def main():
     for slots in (2, 5, 8, 16):
         for coloured in (True, False):
             name = f"a circle of {slots} slots, {'in colour' if coloured else 'NO_COLOR'}"
-            failed += harness.report(name, harness.attempts(
-                lambda: session(args, environment, height, slots, coloured, seconds)))
+            failures = harness.attempts(
+                lambda: session(args, environment, height, slots, coloured, seconds))
+            failed += harness.report(name, failures)
+            if failures and failures[0].startswith("the first screen"):
+                return harness.verdict(failed)  # the others would wait alike, past the cap
     return harness.verdict(failed)
 
 

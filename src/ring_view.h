@@ -4,8 +4,10 @@
 //
 // A cell is the slot's two-digit index, its position mark ('F' front, 'R' rear, '='
 // both, as in an empty queue), its element mark ('*' where an element is, blank where
-// the slot is free) and the slot's value, right-aligned, all packed: "97F* 98". A bar
-// stands between cells, and a full row takes 79 columns.
+// the slot is free) and the slot's value, right-aligned in its columns, in that order:
+// "97F* 98". A bar stands between cells, and a full row takes 79 columns. A small ring
+// may be drawn as a circle instead (ring_circle.h), and either drawing in colour
+// (showRingAs, at the end).
 //
 // The view fits one 80x24 screen for every ring size and every value, with the result
 // line above it, the empty line and the menu below it, and an insert's prompt line.
@@ -73,8 +75,9 @@ std::size_t formatRing(const SqQueue& queue, const QueueTexts& texts, char* out)
 
 // Writes the status line's end to standard output, after the status: a text that names
 // move or what it found, and the formula with the ring's numbers as the queue stands
-// after move, then the line end. A removal names the value removed, which the record
-// no longer holds: "  3 出队：front = (0 + 1) % 5 = 1". A check names rear and front,
+// after move, then the line end. An insert names the slot it filled: "  存入 4 号槽：
+// rear = (4 + 1) % 5 = 0"; a removal the value removed, which the record no longer
+// holds: "  取出 3：front = (0 + 1) % 5 = 1". A check names rear and front,
 // and front's index where it differs: "  未满：(rear + 1) % 5 = 3，而 front 是 1",
 // "  队空：rear 与 front 都等于 7".
 void writeRingArithmetic(const SqQueue& queue, RingMove move, datatype removed = 0);

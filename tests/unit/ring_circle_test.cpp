@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -64,9 +65,10 @@ TEST(RingCircle, EverySlotOnItsRowWithinTheScreenForEveryRingItTakes) {
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(circleRows(slots) + 1));
         for (const std::string& line : lines) EXPECT_LE(columnsOf(line), LineColumns) << line;
         for (std::int32_t slot = 0; slot < slots; ++slot) {
-          const std::string index = (slot < 10 ? "0" : "") + std::to_string(slot);
-          const std::string cell = index + (count > 0 && slot != queue.rear ? " *" : "  ") +
-                                   (count > 0 && slot != queue.rear ? "-2147483648" : "0");
+          const bool held = count > 0 && slot != queue.rear;
+          char cell[32];
+          std::snprintf(cell, sizeof cell, "%02d %s", static_cast<int>(slot),
+                        held ? "*-2147483648" : " 0");
           const std::string& row = lines[static_cast<std::size_t>(std::min(slot, slots - slot))];
           EXPECT_NE(row.find(cell), std::string::npos) << row;
         }

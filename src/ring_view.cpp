@@ -1,7 +1,6 @@
 #include "ring_view.h"
 
 #include <cstring>
-#include <string_view>
 
 #include "decimal.h"
 #include "stream_io.h"
@@ -175,58 +174,30 @@ static void writeModulo(std::int32_t slots, std::int32_t index) {
   commitAscii(putNumber(putText(putNumber(out, slots), RingEquals), index));
 }
 
-// The opening of an insert's arithmetic for each slot, "  存入 P 号槽：", in every
-// encoding, made at compile time: written as the label, the slot's number and the
-// words after it, three writes, and the formula in a room of its own, an insert costs
-// a pass with the view some 15 instructions more (bench/README.md).
-using FilledText = decltype(joinTexts(RingInsertLabel, encodeText(u8"99"), RingInsertSlot));
-
-struct FilledTexts {
-  FilledText texts[MaxSize];  // slot P's at P
-};
-
-// The digits of n, 0 to 99, as a text in every encoding.
-constexpr EncodedText<3> digitsText(std::int32_t n) {
-  EncodedText<3> text{};
-  const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-  for (const char c : n >= 10 ? std::string_view(digits, 2) : std::string_view(digits + 1, 1)) {
-    for (std::size_t form = 0; form < EncodingCount; ++form) {
-      text.bytes[form][text.size[form]++] = c;
-      if (form == static_cast<std::size_t>(Encoding::Utf16))
-        text.bytes[form][text.size[form]++] = 0;
-    }
-  }
-  return text;
-}
-
-constexpr FilledTexts filledTexts() {
-  FilledTexts table{};
-  for (std::int32_t slot = 0; slot < MaxSize; ++slot) {
-    table.texts[slot] = joinTexts(RingInsertLabel, digitsText(slot), RingInsertSlot);
-  }
-  return table;
-}
-
-static constexpr FilledTexts Filled = filledTexts();
-
-// An insert's arithmetic: the opening that names the slot it filled, where rear stood,
-// and the formula. Where the output is bytes, both go into one room of the buffer,
-// the opening copied whole at a size known to the compiler.
+// An insert's arithmetic: "  存入 P 号槽：", P the slot it filled, where rear stood,
+// then the formula. Where the output is bytes, the opening's words, P and the formula
+// go into one room of the buffer, where a room and a text for each cost a pass with
+// the view some 15 instructions more; UTF-16 takes the words as texts.
 template <Encoding E>
 static void writeFilled(std::int32_t rear) {
   const std::int32_t slots = ringSize();
   const std::int32_t slot = rear == 0 ? slots - 1 : rear - 1;
-  const FilledText& opening = Filled.texts[slot];
   if constexpr (E == Encoding::Utf16) {
-    writeTableText<E>(opening);
+    writeText<E, RingInsertLabel>();
+    commitAscii(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slot));
+    writeText<E, RingInsertSlot>();
     writeMove<E>(RingInsertFormula, rear);
   } else {
     constexpr auto form = static_cast<std::size_t>(E);
-    constexpr std::size_t room = sizeof opening.bytes[form];
-    char* const out = reserveAscii(room + FormulaSpace, LineEnds::AsWritten);
-    std::memcpy(out, opening.bytes[form], room);
-    char* const end = putText(out + opening.size[form], RingInsertFormula);
-    takeFormulaAndLineEnd<E>(putStep(end, slot, slots, rear));
+    constexpr std::size_t label = RingInsertLabel.size[form];
+    constexpr std::size_t words = RingInsertSlot.size[form];
+    char* out =
+        reserveAscii(label + sizeof(RingNumber) + words + FormulaSpace, LineEnds::AsWritten);
+    std::memcpy(out, RingInsertLabel.bytes[form], label);
+    out = putNumber(out + label, slot);
+    std::memcpy(out, RingInsertSlot.bytes[form], words);
+    out = putStep(putText(out + words, RingInsertFormula), slot, slots, rear);
+    takeFormulaAndLineEnd<E>(out);
   }
 }
 

@@ -81,21 +81,6 @@ inline void writeText() {
   }
 }
 
-// Appends form E of text, one of a table of texts chosen at run time: the copy is of
-// the form's whole room, a size known to the compiler, and the buffer keeps the text's
-// bytes of it.
-template <Encoding E, std::size_t N>
-inline void writeTableText(const EncodedText<N>& text) {
-  constexpr auto form = static_cast<std::size_t>(E);
-  constexpr std::size_t room = sizeof text.bytes[form];
-  if (outputBuffer.used > sizeof outputBuffer.bytes - room) {
-    stream_io_detail::appendBytes(text.bytes[form], text.size[form]);
-  } else {
-    copyConstant<room>(outputBuffer.bytes + outputBuffer.used, text.bytes[form]);
-    outputBuffer.used += text.size[form];
-  }
-}
-
 // Appends the text T in the output's encoding, whichever it is: for the few texts
 // written outside the menu loop, which is compiled for each encoding.
 template <const auto& T>

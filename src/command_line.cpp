@@ -392,9 +392,9 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
     step.ofEncoding = true;
     return step;
   }
-  // The range is the whole advice: no pointer to the help, so that the line fits.
+  // The range, then the short pointer to the help, so that the line fits.
   if (!parseSlots(value, line.slots)) {
-    return refusedStep(taken, w.slotsRange, value, w.closeQuote, {});
+    return refusedStep(taken, w.slotsRange, value, w.closeQuote, {w.seeHelp});
   }
   line.slotsGiven = value;
   return acceptedStep(taken);
@@ -446,7 +446,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[], Language langua
   if (!refused && line.showRing && line.drawing == RingDrawing::Circle &&
       line.slots > CircleSlotsMost) {
     refused = true;
-    line.refusal = refusedStep(1, w.circleTooLarge, line.slotsGiven, w.closeQuote, {}).refusal;
+    line.refusal =
+        refusedStep(1, w.circleTooLarge, line.slotsGiven, w.closeQuote, {w.seeHelp}).refusal;
   }
   if (refused) {
     line.action = Action::Refuse;

@@ -1,7 +1,7 @@
 // What the platforms differ in at compile time, each platform's answers in one block:
-// the line end, the help's extra spelling, where the help sends its user, and the
-// processor's 16-byte moves. Everything else a platform does is in its own files,
-// under stream_io_platform.h; a new platform adds a block here and those files.
+// the line end, the help's extra spelling, where the help sends its user, what a
+// console takes, and the processor's 16-byte moves. Everything else a platform does is in its own
+// files, under stream_io_platform.h; a new platform adds a block here and those files.
 #ifndef SQQUEUE_PLATFORM_H
 #define SQQUEUE_PLATFORM_H
 
@@ -18,11 +18,17 @@ inline constexpr bool SlashQuestionAsksForHelp = true;
 // as on Windows, which has no manual pages: where the help sends its user.
 #define SQQUEUE_MANUAL_PAGES 0
 
+// Whether a console is sent the characters themselves (UTF-16), whatever its code
+// page, and pipes and files GBK whatever the locale, as on Windows; or every output is
+// bytes in the encoding that the locale or --encoding gives, as on Unix.
+#define SQQUEUE_CONSOLE_TAKES_CHARACTERS 1
+
 #else
 
 inline constexpr bool LineEndIsCrLf = false;
 inline constexpr bool SlashQuestionAsksForHelp = false;
 #define SQQUEUE_MANUAL_PAGES 1
+#define SQQUEUE_CONSOLE_TAKES_CHARACTERS 0
 
 #endif
 

@@ -141,6 +141,7 @@ struct RefusalWords {
   const char* circleTooLarge;                // a ring too large for the circle
   const char* option;                        // an option refused for its value or prefix
   std::string_view tryHelp;                  // the pointer to the help
+  std::string_view seeHelp;                  // the same, short, after a value's range
   std::string_view didYouMean, questionEnd;  // around the option likely meant
   std::string_view ambiguous;                // before the options a prefix may mean
   std::string_view comma, orWord;            // between those options
@@ -155,12 +156,13 @@ constexpr RefusalWords EnglishRefusalWords{
     "unknown encoding '",
     "missing value for '",
     "",
-    "the ring takes 2 to 100 slots, not '",
-    "--show-ring takes rows or circle, not '",
-    "--color takes auto, always or never, not '",
-    "the circle takes at most 21 slots, not '",
+    "--slots is 2 to 100, not '",
+    "--show-ring is rows or circle, not '",
+    "--color is auto, always or never, not '",
+    "a circle has at most 21 slots, not '",
     "option '",
     "; try 'sqqueue --help'",
+    "; see --help",
     "; did you mean '",
     "?",
     " is ambiguous: ",
@@ -177,37 +179,54 @@ constexpr RefusalWords ChineseRefusalWords{
     "未知的编码“",
     "选项“",
     "缺少值",
-    "环的槽数应为 2 到 100，而不是“",
-    "--show-ring 可取 rows 或 circle，而不是“",
-    "--color 可取 auto、always 或 never，而不是“",
-    "圆形图最多容纳 21 个槽，而不是“",
+    "槽数应为 2 到 100 的整数，不能是“",
+    "--show-ring 只能取 rows 或 circle，不能是“",
+    "--color 只能取 auto、always 或 never，不能是“",
+    "圆形图最多画 21 个槽，不能是“",
     "选项“",
-    "；用法见 sqqueue --help",
-    "；是否想用“",
-    "？",
+    "；请运行“sqqueue --help”查看用法",
+    "；详见 --help",
+    "；您是想用“",
+    "吗？",
     "有歧义：可以是",
     "、",
     "或",
     "不接受值",
 };
 
-// Where the help sends its user: the manual page, also from the source folder before
-// the program is installed, or where there is none, the README.txt beside the program.
+// Where the help sends its user: the manual page, or where there is none, the README
+// beside the program, in Chinese and in English; and what --encoding does there: on
+// Unix the encoding of every output in bytes, the locale's by default; on Windows,
+// whose console takes the characters themselves, the encoding of pipes and files.
 #if SQQUEUE_MANUAL_PAGES
-#define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue；安装前：man -l build/docs/zh_CN/sqqueue.1\n"
-#define SQQUEUE_ENGLISH_HELP_READ_MORE \
-  u8"More: man sqqueue; before installing, man -l build/docs/en/sqqueue.1\n"
+#define SQQUEUE_HELP_READ_MORE u8"详见 man sqqueue。\n"
+#define SQQUEUE_ENGLISH_HELP_READ_MORE u8"More: man sqqueue\n"
 #else
-#define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.txt。\n"
+#define SQQUEUE_HELP_READ_MORE u8"详见程序旁的 README.zh_CN.txt。\n"
 #define SQQUEUE_ENGLISH_HELP_READ_MORE u8"More in README.txt beside the program.\n"
+#endif
+#if SQQUEUE_CONSOLE_TAKES_CHARACTERS
+#define SQQUEUE_HELP_ENCODING                                                                                \
+  u8"  --encoding=gbk|utf-8  输出到管道和文件时所用的编码，不分大小写，默认 GBK；\n" \
+  u8"                        控制台总是直接显示字符，与代码页无关。\n"
+#define SQQUEUE_ENGLISH_HELP_ENCODING                                                 \
+  u8"  --encoding=gbk|utf-8  the encoding for pipes and files, GBK by default; the\n" \
+  u8"                        console is sent Unicode text, whatever its code page\n"
+#else
+#define SQQUEUE_HELP_ENCODING                                                                                  \
+  u8"  --encoding=gbk|utf-8  输出到管道、文件和终端时所用的编码，不分大小写。默认\n" \
+  u8"                        按区域设置，但菜单输出到管道或文件时一律用 GBK。\n"
+#define SQQUEUE_ENGLISH_HELP_ENCODING                                                   \
+  u8"  --encoding=gbk|utf-8  the encoding for pipes, files and terminals; by default\n" \
+  u8"                        the locale's, but the menu is GBK in pipes and files\n"
 #endif
 
 // The help: at most 22 lines, so that it fits a 24-row terminal with its command line.
 inline constexpr auto HelpText = encodeText(
     u8"用法：sqqueue [选项]\n"
-    u8"一个循环队列：N 个槽（默认 100）最多存放 N-1 个 32 位整数，总有一个槽空着；\n"
-    u8"通过编号菜单操作。菜单（在“选择内容：”后输入编号并回车）：\n"
-    u8"  1      入队：再输入一个整数，存入队尾\n"
+    u8"一个循环队列：有 N 个槽（见 --slots）的环最多存放 N-1 个 32 位整数，\n"
+    u8"总有一个槽空着。通过编号菜单操作（在“选择内容：”后输入编号并回车）：\n"
+    u8"  1      入队：随后输入一个整数，将其存入队尾\n"
     u8"  2      出队：删除队头（最早存入）的元素\n"
     u8"  3      队列查询：从队头到队尾列出所有元素\n"
     u8"  4、5   是否队满、是否队空\n"
@@ -215,43 +234,39 @@ inline constexpr auto HelpText = encodeText(
     u8"一行可以输入多个整数。不是整数的输入连同该行余下的内容一起丢弃，\n"
     u8"并提示重新输入；元素超出 32 位范围时也提示重新输入。\n"
     u8"结束输入：Linux 上在行首按 Ctrl+D，Windows 上按 Ctrl+Z 后回车。\n"
-    u8"选项（长选项在不产生歧义时可以缩写，如 --show）：\n"
-    u8"  --encoding=gbk|utf-8  输出到管道、文件和 Unix 终端时所用的编码，不分大小写。\n"
-    u8"                        默认按区域设置；菜单会话输出到管道或文件时为 GBK。\n"
-    u8"  --show-ring[=DRAWING] 每次选择 1～5 后显示环、front、rear 和下标运算；DRAWING\n"
+    u8"选项（长选项在不产生歧义时可以缩写，如 --show）：\n" SQQUEUE_HELP_ENCODING
+    u8"  --show-ring[=DRAWING] 每次选择 1～5 后显示环、front、rear 和下标计算；DRAWING\n"
     u8"                        为 circle（画成圆，21 个槽以内时默认）或 rows（按行）。\n"
     u8"  --color[=WHEN]        为 front、rear 和变动的槽着色，WHEN：auto|always|never\n"
     u8"  --slots=N             环有 N 个槽（2 到 100，默认 100），也可写 --slots N。\n"
     u8"  -h, --help            显示本帮助并退出（Windows 上也可用 /?）。\n"
     u8"  --version             显示版本和许可证并退出。\n"
-    u8"退出状态：0 正常结束（选择退出或输入结束），"
-    u8"1 读写失败，2 命令行有误。\n" SQQUEUE_HELP_READ_MORE);
+    u8"退出状态：0 正常结束（编号不是 1～5，或输入结束）；1 读写失败；2 命令行有误。\n"
+    SQQUEUE_HELP_READ_MORE);
 
 // The help for a user who reads no Chinese: the same, at most 22 lines, with the
 // menu's own words beside their meaning.
 inline constexpr auto EnglishHelpText = encodeText(
     u8"Usage: sqqueue [OPTION]...\n"
-    u8"A ring queue of 100 slots that holds at most 99 32-bit integers (a slot always\n"
-    u8"stays free), run through a numbered menu in Chinese; type a number and Enter:\n"
+    u8"A ring queue of 100 slots, which holds at most 99 integers of 32 bits, as one\n"
+    u8"slot always stays free. Type a number from the Chinese menu and press Enter:\n"
     u8"  1      入队 enqueue: then type an integer, which goes in at the rear\n"
     u8"  2      出队 dequeue: the front element, the oldest, leaves the queue\n"
     u8"  3      队列查询 list every element, front to rear\n"
     u8"  4, 5   是否队满, 是否队空: is the queue full, is it empty\n"
-    u8"  other  any other integer, one beyond 32 bits too: the program ends\n"
-    u8"Several integers may stand on one line. Input that is not an integer is dropped\n"
-    u8"with the rest of its line and asked for again; so is an element beyond 32 bits.\n"
+    u8"  other  any other integer (even one beyond 32 bits) ends the program\n"
+    u8"A line may hold several integers. What is not an integer is dropped with the\n"
+    u8"rest of its line, and the program asks again, as for an element beyond 32 bits.\n"
     u8"End the input with Ctrl+D at the start of a line (Ctrl+Z, Enter on Windows).\n"
-    u8"Options (a long option may be shortened while it is unambiguous, as --show):\n"
-    u8"  --encoding=gbk|utf-8  the encoding for pipes, files and Unix terminals; by\n"
-    u8"                        default the locale's, but GBK for the menu to pipes\n"
+    u8"Options (a long option may be shortened while it is unambiguous, as --show):\n" SQQUEUE_ENGLISH_HELP_ENCODING
     u8"  --show-ring[=DRAWING] after each choice 1 to 5, show the ring and arithmetic,\n"
     u8"                        DRAWING circle (the default to 21 slots) or rows\n"
     u8"  --color[=WHEN]        colour front, rear, the changed slot: auto|always|never\n"
-    u8"  --slots=N             a ring of N slots, 2 to 100 (default 100); --slots N\n"
+    u8"  --slots=N             a ring of N slots (2 to 100, default 100); or --slots N\n"
     u8"  -h, --help            show this help and exit (on Windows /? too)\n"
     u8"  --version             show the version and the licence and exit\n"
-    u8"Exit status 0 when done, 1 if a read or write failed, 2 for a wrong "
-    u8"argument.\n" SQQUEUE_ENGLISH_HELP_READ_MORE);
+    u8"Exit status 0 when done, 1 if a read or write failed, 2 for invalid arguments.\n"
+    SQQUEUE_ENGLISH_HELP_READ_MORE);
 
 // The version, and its licence, for a reader of Chinese and for one who reads none.
 inline constexpr auto VersionText =

@@ -59,11 +59,11 @@ def main():
          "sqqueue: unknown option '--encodingx'; did you mean '--encoding'?\n"),
         (["--vresoin"], 2, "", "gbk",  # two swaps from --version
          "sqqueue: unknown option '--vresoin'; did you mean '--version'?\n"),
-        (["--show-ring=yes"], 2, "", "gbk", "sqqueue: --show-ring takes rows or circle, not 'yes'\n"),
+        (["--show-ring=yes"], 2, "", "gbk", "sqqueue: --show-ring is rows or circle, not 'yes'\n"),
         (["--color=sometimes"], 2, "", "gbk",
-         "sqqueue: --color takes auto, always or never, not 'sometimes'\n"),
+         "sqqueue: --color is auto, always or never, not 'sometimes'\n"),
         (["--show-ring=circle", "--slots=22"], 2, "", "gbk",
-         "sqqueue: the circle takes at most 21 slots, not '22'\n"),
+         "sqqueue: a circle has at most 21 slots, not '22'; see --help\n"),
         (["--help=1"], 2, "", "gbk", "sqqueue: option '--help' doesn't allow an argument" + refusal[1:]),
         (["--bad\tname\x1b\x7f"], 2, "", "gbk", "sqqueue: unknown option '--bad?name??" + refusal),
         # Characters that would reorder the line or split it, in UTF-8 on every platform.
@@ -74,7 +74,7 @@ def main():
         ([long_argument], 2, "", "gbk",
          "sqqueue: unknown option '" + long_argument[:53] + "..." + refusal),
         # Invisible format characters as '?', so that the line shows all that was typed.
-        (["--slots=\u200b5"], 2, "", "gbk", "sqqueue: the ring takes 2 to 100 slots, not '?5'\n"),
+        (["--slots=\u200b5"], 2, "", "gbk", "sqqueue: --slots is 2 to 100, not '?5'; see --help\n"),
         (["\u00adh"], 2, "", "gbk", "sqqueue: unexpected argument '?h" + refusal),
         (["--\u200d\ufeff\u2060\U000e0041x"], 2, "", "gbk",
          "sqqueue: unknown option '--????x" + refusal),
@@ -90,9 +90,9 @@ def main():
         (["--h\u00e9lp"], 2, "", "gbk",
          "sqqueue: unknown option '--h\u00e9lp'; did you mean '--help'?\n"),
     ]
-    slots = "sqqueue: the ring takes 2 to 100 slots, not '"
+    slots = "sqqueue: --slots is 2 to 100, not '"
     for value in ["0", "1", "101", "-5", "abc", "5x", ""]:
-        cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + "'\n"))
+        cases.append(([f"--slots={value}"], 2, "", "gbk", slots + value + "'; see --help\n"))
     if args.windows:
         cases.append((["/?"], 0, help_text, "gbk", ""))
     # Each character of a refused argument shows as one: as itself in UTF-8, as one '?'
@@ -121,10 +121,10 @@ def main():
         (["--help"], 0, chinese_help, readable, "", chinese),
         (["-h", "--encoding=gbk"], 0, chinese_help, "gbk", "", chinese),
         (["--version"], 0, chinese_version, readable, "", chinese),
-        (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；是否想用“--slots”？\n", chinese),
-        (["--vresoin"], 2, "", "gbk", "sqqueue: 未知的选项“--vresoin”；是否想用“--version”？\n",
+        (["--solts"], 2, "", "gbk", "sqqueue: 未知的选项“--solts”；您是想用“--slots”吗？\n", chinese),
+        (["--vresoin"], 2, "", "gbk", "sqqueue: 未知的选项“--vresoin”；您是想用“--version”吗？\n",
          chinese),
-        (["--slots=1"], 2, "", "gbk", "sqqueue: 环的槽数应为 2 到 100，而不是“1”\n", chinese),
+        (["--slots=1"], 2, "", "gbk", "sqqueue: 槽数应为 2 到 100 的整数，不能是“1”；详见 --help\n", chinese),
     ]
     # With none of the locale's variables set the reader is taken for an English one
     # (and so by Wine, which reads LANGUAGE too).

@@ -116,7 +116,7 @@ def main():
         # the line's encoding lacks as one '?'.
         gb18030 = dict(base, LOCPATH=folder, LC_ALL="zh_CN.GB18030")
         zh_utf8 = dict(base, LOCPATH=folder, LC_ALL="zh_CN.UTF-8")
-        unknown = "sqqueue: 未知的选项“{}”；用法见 sqqueue --help\n"
+        unknown = "sqqueue: 未知的选项“{}”；请运行“sqqueue --help”查看用法\n"
         refusals = [  # name, environment, the argument's bytes, as shown, standard error's encoding
             ("LC_ALL=zh_CN.GBK", gbk, "--队列".encode("gbk"), "--队列", "gbk"),
             ("LC_ALL=zh_CN.GBK, bytes that begin no character", gbk, b"--\x81 \xff\xb6",

@@ -112,7 +112,7 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
     std::int32_t slots;   // 0: refused
     std::string refusal;  // the message after "sqqueue: ", when refused
   };
-  const std::string range = "the ring takes 2 to 100 slots, not '";
+  const std::string range = "--slots is 2 to 100, not '";
   const SlotsCase cases[] = {
       {{}, 100, ""},
       {{"--slots=2"}, 2, ""},
@@ -120,25 +120,25 @@ TEST(CommandLine, SlotsTakesARingOfTwoToAHundred) {
       {{"--slots", "6"}, 6, ""},
       {{"--slots=05", "--show-ring"}, 5, ""},
       {{"--slots=7", "--slots=8"}, 8, ""},
-      {{"--slots=0"}, 0, range + "0'"},
-      {{"--slots=1"}, 0, range + "1'"},
-      {{"--slots=101"}, 0, range + "101'"},
-      {{"--slots=-5"}, 0, range + "-5'"},
+      {{"--slots=0"}, 0, range + "0'; see --help"},
+      {{"--slots=1"}, 0, range + "1'; see --help"},
+      {{"--slots=101"}, 0, range + "101'; see --help"},
+      {{"--slots=-5"}, 0, range + "-5'; see --help"},
       {{"--slots=+5"}, 5, ""},
       {{"--slots=+005"}, 5, ""},
       {{"--slots=0000000000000000005"}, 5, ""},
       {{"--slots", "+100"}, 100, ""},
       {{"--slot=5"}, 5, ""},
       {{"--sl", "07"}, 7, ""},
-      {{"--slots=++5"}, 0, range + "++5'"},
-      {{"--slots=+-5"}, 0, range + "+-5'"},
-      {{"--slots=+"}, 0, range + "+'"},
-      {{"--slots=+1"}, 0, range + "+1'"},
-      {{"--slots=abc"}, 0, range + "abc'"},
-      {{"--slots=5x"}, 0, range + "5x'"},
-      {{"--slots= 5"}, 0, range + " 5'"},
-      {{"--slots="}, 0, range + "'"},
-      {{"--slots=99999999999"}, 0, range + "99999999999'"},
+      {{"--slots=++5"}, 0, range + "++5'; see --help"},
+      {{"--slots=+-5"}, 0, range + "+-5'; see --help"},
+      {{"--slots=+"}, 0, range + "+'; see --help"},
+      {{"--slots=+1"}, 0, range + "+1'; see --help"},
+      {{"--slots=abc"}, 0, range + "abc'; see --help"},
+      {{"--slots=5x"}, 0, range + "5x'; see --help"},
+      {{"--slots= 5"}, 0, range + " 5'; see --help"},
+      {{"--slots="}, 0, range + "'; see --help"},
+      {{"--slots=99999999999"}, 0, range + "99999999999'; see --help"},
       {{"--slots"}, 0, "missing value for '--slots'; try 'sqqueue --help'"},
       {{"--slotsx=5"}, 0, "unknown option '--slotsx=5'; did you mean '--slots'?"},
   };
@@ -204,7 +204,7 @@ TEST(CommandLine, RefusalTakesTheEncodingTheLineNamesWhereverItStands) {
       {{"--encoding=utf-8", "队列"}, true, refusal("unexpected argument '", "队列")},
       {{"队列", "--encoding=utf-8"}, true, refusal("unexpected argument '", "队列")},
       {{"--bogus", "--encoding", "utf-8", "--x"}, true, refusal("unknown option '", "--bogus")},
-      {{"--slots=1", "--enc=utf-8"}, true, "sqqueue: the ring takes 2 to 100 slots, not '1'"},
+      {{"--slots=1", "--enc=utf-8"}, true, "sqqueue: --slots is 2 to 100, not '1'; see --help"},
       // The refusal of the encoding's own value goes out as without --encoding.
       {{"--encoding=utf-8", "--encoding=latin1"}, false, refusal("unknown encoding '", "latin1")},
       {{"--encoding=latin1", "--encoding=utf-8"}, false, refusal("unknown encoding '", "latin1")},
@@ -257,12 +257,12 @@ TEST(CommandLine, DrawingAndColourAsGnuProgramsSpellThem) {
        true,
        D::Circle,
        C::Auto,
-       "sqqueue: the circle takes at most 21 slots, not '100'"},
+       "sqqueue: a circle has at most 21 slots, not '100'; see --help"},
       {{"--show-ring=circle", "--slots", "+022"},
        true,
        D::Circle,
        C::Auto,
-       "sqqueue: the circle takes at most 21 slots, not '+022'"},
+       "sqqueue: a circle has at most 21 slots, not '+022'; see --help"},
       {{"--slots=30", "--show-ring=rows"}, true, D::Rows, C::Auto, ""},
   };
   for (const auto& c : cases) {
@@ -291,9 +291,9 @@ TEST(CommandLine, ARefusalSaysWhatWasLikelyMeant) {
       {"--help=x", noArgument("--help")},
       {"--he=x", noArgument("--help")},
       // A value that an option does not take: the values it takes.
-      {"--show-ring=yes", "sqqueue: --show-ring takes rows or circle, not 'yes'"},
-      {"--show=", "sqqueue: --show-ring takes rows or circle, not ''"},
-      {"--color=yes", "sqqueue: --color takes auto, always or never, not 'yes'"},
+      {"--show-ring=yes", "sqqueue: --show-ring is rows or circle, not 'yes'"},
+      {"--show=", "sqqueue: --show-ring is rows or circle, not ''"},
+      {"--color=yes", "sqqueue: --color is auto, always or never, not 'yes'"},
       {"--vers=2", noArgument("--version")},
       // An unknown option near a known one: a letter more, less, wrong or swapped,
       // the case of a letter, one dash.
@@ -380,16 +380,16 @@ TEST(CommandLine, ARefusalSpeaksChineseToAChineseReader) {
     std::vector<const char*> arguments;
     std::string message;
   } cases[] = {
-      {{"--bogus"}, "sqqueue: 未知的选项“--bogus”；用法见 sqqueue --help"},
-      {{"--solts=5"}, "sqqueue: 未知的选项“--solts=5”；是否想用“--slots”？"},
-      {{"\u2013show-ring"}, "sqqueue: 未知的选项“\u2013show-ring”；是否想用“--show-ring”？"},
+      {{"--bogus"}, "sqqueue: 未知的选项“--bogus”；请运行“sqqueue --help”查看用法"},
+      {{"--solts=5"}, "sqqueue: 未知的选项“--solts=5”；您是想用“--slots”吗？"},
+      {{"\u2013show-ring"}, "sqqueue: 未知的选项“\u2013show-ring”；您是想用“--show-ring”吗？"},
       {{"--s"}, "sqqueue: 选项“--s”有歧义：可以是“--show-ring”或“--slots”"},
-      {{"--help=1"}, "sqqueue: 选项“--help”不接受值；用法见 sqqueue --help"},
-      {{"--slots"}, "sqqueue: 选项“--slots”缺少值；用法见 sqqueue --help"},
-      {{"--encoding=latin1"}, "sqqueue: 未知的编码“latin1”；用法见 sqqueue --help"},
-      {{"--slots=101"}, "sqqueue: 环的槽数应为 2 到 100，而不是“101”"},
-      {{"队列"}, "sqqueue: 多余的参数“队列”；用法见 sqqueue --help"},
-      {{"--", "-h"}, "sqqueue: 多余的参数“-h”；用法见 sqqueue --help"},
+      {{"--help=1"}, "sqqueue: 选项“--help”不接受值；请运行“sqqueue --help”查看用法"},
+      {{"--slots"}, "sqqueue: 选项“--slots”缺少值；请运行“sqqueue --help”查看用法"},
+      {{"--encoding=latin1"}, "sqqueue: 未知的编码“latin1”；请运行“sqqueue --help”查看用法"},
+      {{"--slots=101"}, "sqqueue: 槽数应为 2 到 100 的整数，不能是“101”；详见 --help"},
+      {{"队列"}, "sqqueue: 多余的参数“队列”；请运行“sqqueue --help”查看用法"},
+      {{"--", "-h"}, "sqqueue: 多余的参数“-h”；请运行“sqqueue --help”查看用法"},
   };
   for (const auto& c : cases) {
     const CommandLine line = parse(c.arguments, Language::Chinese);

@@ -127,15 +127,16 @@ TEST(Texts, HelpFitsA24RowTerminalWithinSeventyNineColumns) {
     EXPECT_LE(widths.size(), 22U);
     for (std::size_t line = 0; line < widths.size(); ++line)
       EXPECT_LE(widths[line], LineColumns) << "line " << line + 1 << " of\n" << help;
-    // The last line names where to read more: the manual page, or README.txt on
-    // Windows, where there is no manual page.
+    // The last line names where to read more: the manual page, or a README beside the
+    // program on Windows, where there is no manual page.
     const std::string last = help.substr(help.rfind('\n', help.size() - 2) + 1);
 #ifdef _WIN32
-    EXPECT_NE(last.find("README.txt"), std::string::npos) << last;
+    EXPECT_NE(last.find("README"), std::string::npos) << last;
     EXPECT_EQ(help.find("man sqqueue"), std::string::npos) << help;
 #else
     EXPECT_NE(last.find("man sqqueue"), std::string::npos) << last;
-    EXPECT_NE(last.find("man -l build/docs/"), std::string::npos) << last;
+    // The help of an installed program names no path of the source tree.
+    EXPECT_EQ(help.find("build/"), std::string::npos) << help;
 #endif
   }
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks what the packages hold.
 
-    check_packages.py zip ZIP VERSION   the Windows zip: sqqueue.exe, README.txt and
-                                        LICENSE.txt, the texts in CR LF lines of at
-                                        most 79 columns (an 80-column console
-                                        wraps a full row, then shows an empty line
-                                        for its line end), and the executable's
-                                        version resource names the product and its
-                                        version
+    check_packages.py zip ZIP VERSION   the Windows zip: sqqueue.exe, README.txt,
+                                        README.zh_CN.txt (UTF-8 with a byte-order
+                                        mark, as Notepad reads it whatever the
+                                        code page) and LICENSE.txt, the texts in
+                                        CR LF lines of at most 79 columns (an
+                                        80-column console wraps a full row, then
+                                        shows an empty line for its line end), and
+                                        the executable's version resource names
+                                        the product and its version
     check_packages.py deb DEB           the .deb: the program, both manual pages,
                                         the changelog and the copyright file"""
 
@@ -25,7 +27,7 @@ def check_zip(path, version):
     failures = []
     with zipfile.ZipFile(path) as archive:
         names = sorted(archive.namelist())
-        if names != ["LICENSE.txt", "README.txt", "sqqueue.exe"]:
+        if names != ["LICENSE.txt", "README.txt", "README.zh_CN.txt", "sqqueue.exe"]:
             failures.append(f"the zip holds {names}")
         else:
             exe = archive.read("sqqueue.exe")
@@ -35,7 +37,9 @@ def check_zip(path, version):
                     failures.append(f"the version resource lacks {key} {value}")
             if "VS_VERSION_INFO".encode("utf-16-le") not in exe:
                 failures.append("sqqueue.exe has no version resource")
-            for text in ("README.txt", "LICENSE.txt"):
+            if not archive.read("README.zh_CN.txt").startswith("\ufeff".encode("utf-8")):
+                failures.append("README.zh_CN.txt has no byte-order mark")
+            for text in ("README.txt", "README.zh_CN.txt", "LICENSE.txt"):
                 lines = archive.read(text).split(b"\n")[:-1]
                 if not lines or any(not line.endswith(b"\r") for line in lines):
                     failures.append(f"{text} has a line without CR LF")

@@ -35,8 +35,8 @@ def sessions(slots):
     that is no number or out of range, and wraps."""
     first = "1 3\n1 2\n2\n4\n5\n3\n0\n"
     fill = "".join(f"1 {value}\n" for value in range(1, slots + 1))
-    second = (f"{fill}4\n5\n3\n" + "2\n" * slots + "5\n4\n3\nx\n1\nabc\n99999999999\n42\n1 7\n"
-              "3\n1 -6\n2\n3\n0\n")
+    second = (f"{fill}4\n5\n3\n" + "2\n" * slots +
+              "5\n4\n3\nx\n1\nabc\n99999999999\n42\n1 7\n3\n1 -6\n2\n3\n0\n")
     return [first, second]
 
 
@@ -46,8 +46,9 @@ def corpus():
     for slots in SIZES:
         for drawing in DRAWINGS:
             if drawing == ["--show-ring"] and slots > 21:
-                drawing = []
-            runs += [((f"--slots={slots}", *drawing), session) for session in sessions(slots)]
+                continue  # rows, as --show-ring=rows draws them
+            runs += [((f"--slots={slots}", *drawing), session)
+                     for session in sessions(slots)]
     return runs
 
 
@@ -152,7 +153,7 @@ def readme_quotes(source):
             for span in re.findall(r"`([^`]+)`", line.replace("\\|", "|")):
                 if CJK.search(span) or TAG.match(span):
                     quotes.append(("words", span))
-                    # Its letters may stand for numbers, or be the legend's own (F 即 front).
+                    # Its letters stand for numbers, or are the legend's own (F 即 front).
                     holes = re.sub(r"(?<![A-Za-z0-9])[FRPNCV](?![A-Za-z0-9])", HOLE, span)
                     if holes != span:
                         quotes[-1] = ("words", span, holes)
@@ -179,7 +180,8 @@ def example_run(command):
     if not match:
         return None
     session = match.group(1).encode().decode("unicode_escape")
-    return tuple(o for o in shlex.split(match.group(2)) if not o.startswith("--encoding")), session
+    options = tuple(o for o in shlex.split(match.group(2)) if not o.startswith("--encoding"))
+    return options, session
 
 
 def runs_needed(quotes_of_documents):
@@ -193,7 +195,7 @@ def runs_needed(quotes_of_documents):
 
 def problems(name, quotes, written):
     """What of a document's quotes the program does not write; written maps each run
-    of runs_needed() to the lines it wrote (encoded in UTF-8)."""
+    of runs_needed() to the lines it wrote (from UTF-8)."""
     lines = set().union(*(written[run] for run in corpus()))
     found, own = [], set()
     for kind, text, *forms in quotes:

@@ -8,12 +8,18 @@ a part with digits, which the documents write with letters for the numbers, each
 of Chinese must. A session that writes no line to explain fails, as the test would
 then look for nothing.
 
-    messages_explained.py --program PATH README.md MANUAL.1.in"""
+The lines of output that the README and the manual pages quote, in their examples
+and in their words, must be lines the program writes (quoted_output.py says which
+quotes and which runs).
+
+    messages_explained.py --program PATH README.md MANUAL.1.in [OTHER_PAGE.1.in...]"""
 
 import argparse
 import re
 import subprocess
 import sys
+
+import quoted_output
 
 # An invalid choice; an invalid element, one out of range, then inserts to a full ring
 # of 3 slots and one refused; the listing; both checks; removals to empty and one
@@ -63,6 +69,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("readme")
     parser.add_argument("manual")
+    parser.add_argument("other_pages", nargs="*")
     args = parser.parse_args()
     parts = []
     failed = False
@@ -85,6 +92,22 @@ def main():
             print(f"FAIL: {name} does not explain {gap}")
         failed = failed or bool(gaps)
     print(f"{len(parts)} parts of a session's lines looked for")
+    quoted = {}
+    for name in (args.readme, args.manual, *args.other_pages):
+        with open(name, encoding="utf-8") as f:
+            parse = quoted_output.readme_quotes if name.endswith(".md") else \
+                quoted_output.page_quotes
+            quoted[name] = parse(f.read())
+    written = {}
+    for options, session in quoted_output.runs_needed(quoted.values()):
+        run = subprocess.run([args.program, "--encoding=utf-8", *options],
+                             input=session.encode(), capture_output=True, check=False)
+        written[options, session] = set(run.stdout.decode("utf-8", "replace").splitlines())
+    for name, quotes in quoted.items():
+        for problem in quoted_output.problems(name, quotes, written):
+            print(f"FAIL: {problem}")
+            failed = True
+    print(f"{sum(len(q) for q in quoted.values())} quotes of the program's output checked")
     return 1 if failed else 0
 
 

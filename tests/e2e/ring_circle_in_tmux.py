@@ -214,6 +214,7 @@ def session(args, environment, height, slots, coloured, seconds):
             elif action == "remove":
                 ring.values[ring.front] = 0
                 changed, ring.front = ring.front, (ring.front + 1) % slots
+            before = rows
             for answer in typed:
                 terminal.type("-l", "--", answer)
                 terminal.type("Enter")
@@ -221,6 +222,12 @@ def session(args, environment, height, slots, coloured, seconds):
             rows = wait_for(terminal, ring.status(), seconds)
             wrong = screen_failures(rows, ring, result, arithmetic, changed, coloured,
                                     coloured and bool(args.emulator))
+            if wrong and args.emulator and rows == before:
+                # A console shows the keys typed at a read: a screen that stayed as it
+                # was shows none, which Wine's console under load can lose before they
+                # reach the program. A program that never reads fails every attempt.
+                raise harness.WineFailure(f"after {typed}: the console showed none of "
+                                          "the keys typed")
             if wrong:
                 failures.append(f"after {typed}: " + "; ".join(wrong) + "\n"
                                 + "\n".join(t for t, _ in rows) + "\n--- " + terminal.whose())

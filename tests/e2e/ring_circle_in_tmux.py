@@ -14,7 +14,8 @@ nothing else coloured; without colour the screen holds no colour at all. Wine's
 console counts the characters of the escape sequences as columns, where a Windows
 console that obeys them gives them none, and so breaks a coloured row that it counts
 past 80 columns: under Wine the coloured sessions insert 7 rather than the widest
-value, and take a slot on a later row than its own for one of those breaks."""
+value, and take a slot on a later row than its own for one of those breaks. Under Wine
+two sessions run, a ring of 5 in colour and one of 16 without."""
 
 import os
 import re
@@ -224,8 +225,9 @@ def session(args, environment, height, slots, coloured, seconds):
                                     coloured and bool(args.emulator))
             if wrong and args.emulator and rows == before:
                 # A console shows the keys typed at a read: a screen that stayed as it
-                # was shows none, which Wine's console under load can lose before they
-                # reach the program. A program that never reads fails every attempt.
+                # was for the whole wait shows none, as when Wine's console stalls
+                # while Wine restarts its services. A program that never reads fails
+                # every attempt.
                 raise harness.WineFailure(f"after {typed}: the console showed none of "
                                           "the keys typed")
             if wrong:
@@ -245,16 +247,21 @@ def main():
     if environment is None:
         return harness.SKIPPED
     height = 25 if args.emulator else 24
-    seconds = harness.timeout()
+    # Under Wine a console's first read may wait some 10 s while Wine starts its RPC
+    # service again, so each screen is given longer, and two sessions, one in colour,
+    # are run there: eight would pass the test's time. The drawing is the program's
+    # own, checked natively for every ring and both styles.
+    seconds = harness.timeout(3 if args.emulator else 1)
+    runs = [(5, True), (16, False)] if args.emulator else \
+        [(slots, coloured) for slots in (2, 5, 8, 16) for coloured in (True, False)]
     failed = 0
-    for slots in (2, 5, 8, 16):
-        for coloured in (True, False):
-            name = f"a circle of {slots} slots, {'in colour' if coloured else 'NO_COLOR'}"
-            failures = harness.attempts(
-                lambda: session(args, environment, height, slots, coloured, seconds))
-            failed += harness.report(name, failures)
-            if failures and failures[0].startswith("the first screen"):
-                return harness.verdict(failed)  # the others would wait alike, past the cap
+    for slots, coloured in runs:
+        name = f"a circle of {slots} slots, {'in colour' if coloured else 'NO_COLOR'}"
+        failures = harness.attempts(
+            lambda: session(args, environment, height, slots, coloured, seconds))
+        failed += harness.report(name, failures)
+        if failures and failures[0].startswith("the first screen"):
+            return harness.verdict(failed)  # the others would wait alike, past the cap
     return harness.verdict(failed)
 
 

@@ -148,10 +148,8 @@ static void takeFormulaAndLineEnd(char* end) {
 // where name is the index moved, I where it stands now and P where it stood.
 template <Encoding E, std::size_t N>
 static void writeMove(const char (&name)[N], std::int32_t index) {
-  const std::int32_t slots = ringSize();
-  const std::int32_t previous = index == 0 ? slots - 1 : index - 1;
   char* const out = reserveAscii(FormulaSpace, LineEnds::AsWritten);
-  takeFormulaAndLineEnd<E>(putStep(putText(out, name), previous, slots, index));
+  takeFormulaAndLineEnd<E>(putStep(putText(out, name), previousSlot(index), ringSize(), index));
 }
 
 // The index at the end of a line of arithmetic, then the line end.
@@ -180,8 +178,7 @@ static void writeModulo(std::int32_t slots, std::int32_t index) {
 // the view some 15 instructions more; UTF-16 takes the words as texts.
 template <Encoding E>
 static void writeFilled(std::int32_t rear) {
-  const std::int32_t slots = ringSize();
-  const std::int32_t slot = rear == 0 ? slots - 1 : rear - 1;
+  const std::int32_t slot = previousSlot(rear);
   if constexpr (E == Encoding::Utf16) {
     writeText<E, RingInsertLabel>();
     commitAscii(putNumber(reserveAscii(FormulaSpace, LineEnds::AsWritten), slot));
@@ -196,7 +193,7 @@ static void writeFilled(std::int32_t rear) {
     std::memcpy(out, RingInsertLabel.bytes[form], label);
     out = putNumber(out + label, slot);
     std::memcpy(out, RingInsertSlot.bytes[form], words);
-    out = putStep(putText(out + words, RingInsertFormula), slot, slots, rear);
+    out = putStep(putText(out + words, RingInsertFormula), slot, ringSize(), rear);
     takeFormulaAndLineEnd<E>(out);
   }
 }
@@ -216,11 +213,9 @@ static void writeRemoved(datatype removed, std::int32_t front) {
   } else {
     constexpr auto form = static_cast<std::size_t>(E);
     constexpr std::size_t colon = RingRemoveValue.size[form];
-    const std::int32_t slots = ringSize();
-    const std::int32_t previous = front == 0 ? slots - 1 : front - 1;
     char* out = putDecimal(reserveAscii(11 + colon + FormulaSpace, LineEnds::AsWritten), removed);
     std::memcpy(out, RingRemoveValue.bytes[form], colon);
-    out = putStep(putText(out + colon, RingRemoveFormula), previous, slots, front);
+    out = putStep(putText(out + colon, RingRemoveFormula), previousSlot(front), ringSize(), front);
     takeFormulaAndLineEnd<E>(out);
   }
 }
@@ -316,9 +311,8 @@ static constexpr char RingColourClosing[] = "m";
 static constexpr char RingColourEnd[] = "\x1b[0m";
 
 std::int32_t changedSlot(const SqQueue& queue, RingMove move) {
-  const std::int32_t slots = ringSize();
-  if (move == RingMove::Insert) return queue.rear == 0 ? slots - 1 : queue.rear - 1;
-  if (move == RingMove::Remove) return queue.front == 0 ? slots - 1 : queue.front - 1;
+  if (move == RingMove::Insert) return previousSlot(queue.rear);
+  if (move == RingMove::Remove) return previousSlot(queue.front);
   return -1;
 }
 

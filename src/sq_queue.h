@@ -71,6 +71,11 @@ inline std::int32_t nextSlot(std::int32_t i) {
   return i + 1 == ringSize() ? 0 : i + 1;
 }
 
+// The slot before slot i around the ring: where rear or front stood before it moved.
+inline std::int32_t previousSlot(std::int32_t i) {
+  return i == 0 ? ringSize() - 1 : i - 1;
+}
+
 // The operations are inline: each is a few instructions, and the menu loop runs one in
 // nearly every pass.
 

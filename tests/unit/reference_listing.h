@@ -34,7 +34,7 @@ inline char* formatListing(const SqQueue& queue, char (&out)[ListingCapacity]) {
   *--begin = ' ';
   std::int32_t i = queue.rear;
   for (;;) {
-    i = i == 0 ? ringSize() - 1 : i - 1;  // the slot before, around the ring
+    i = previousSlot(i);
     begin = putDecimalBefore(begin, queue.data[i]);
     if (i == queue.front) return begin;
     *--begin = ' ';

@@ -7,6 +7,16 @@
 #include "texts.h"
 #include "user_locale.h"
 
+// Writes the text for a reader of Chinese, or the one for a reader of English.
+template <const auto& Chinese, const auto& English>
+static void writeInLanguage(bool chinese) {
+  if (chinese) {
+    writeText<Chinese>();
+  } else {
+    writeText<English>();
+  }
+}
+
 int runProgram(int argc, const char* const argv[]) {
   const bool chinese = userReadsChinese();
   const Language language = chinese ? Language::Chinese : Language::English;
@@ -24,20 +34,8 @@ int runProgram(int argc, const char* const argv[]) {
 
   int status = 0;
   switch (line.action) {
-    case Action::ShowHelp:
-      if (chinese) {
-        writeText<HelpText>();
-      } else {
-        writeText<EnglishHelpText>();
-      }
-      break;
-    case Action::ShowVersion:
-      if (chinese) {
-        writeText<VersionText>();
-      } else {
-        writeText<EnglishVersionText>();
-      }
-      break;
+    case Action::ShowHelp: writeInLanguage<HelpText, EnglishHelpText>(chinese); break;
+    case Action::ShowVersion: writeInLanguage<VersionText, EnglishVersionText>(chinese); break;
     default: status = runMenu(ringShowFor(line)); break;
   }
   flushOutput();

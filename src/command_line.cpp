@@ -16,17 +16,30 @@
 #include "texts.h"
 #include "utf8.h"
 
-// Reads an encoding's name (gbk, utf-8 or utf8, in any case); false if unknown.
-static bool parseEncoding(std::string_view name, Encoding& encoding) {
-  if (equalsIgnoringCase(name, "gbk")) {
-    encoding = Encoding::Gbk;
-  } else if (equalsIgnoringCase(name, "utf-8") || equalsIgnoringCase(name, "utf8")) {
-    encoding = Encoding::Utf8;
-  } else {
-    return false;
-  }
+// A value an option takes, by its name.
+template <typename T>
+struct NamedValue {
+  std::string_view name;
+  T value;
+};
+
+// Reads the name of one of values, in any case, into value; false if unknown.
+template <typename T, std::size_t N>
+static bool parseNamed(std::string_view name, const NamedValue<T> (&values)[N], T& value) {
+  const auto* const named =
+      std::find_if(std::begin(values), std::end(values),
+                   [name](const auto& v) { return equalsIgnoringCase(name, v.name); });
+  if (named == std::end(values)) return false;
+  value = named->value;
   return true;
 }
+
+constexpr NamedValue<Encoding> Encodings[] = {
+    {"gbk", Encoding::Gbk}, {"utf-8", Encoding::Utf8}, {"utf8", Encoding::Utf8}};
+constexpr NamedValue<RingDrawing> Drawings[] = {{"rows", RingDrawing::Rows},
+                                                {"circle", RingDrawing::Circle}};
+constexpr NamedValue<ColourWhen> Colours[] = {
+    {"auto", ColourWhen::Auto}, {"always", ColourWhen::Always}, {"never", ColourWhen::Never}};
 
 // Reads a ring size: a decimal number from MinRingSize to MaxSize, with any leading
 // zeros and at most one leading '+', and nothing else; false otherwise.
@@ -42,32 +55,6 @@ static bool parseSlots(std::string_view text, std::int32_t& slots) {
 
 static_assert(MinRingSize == 2 && MaxSize == 100, "the refusal of --slots names the range");
 static_assert(CircleSlotsMost == 21, "the refusal of a circle too large names its largest");
-
-// Reads --show-ring's drawing: rows or circle, in any case; false if unknown.
-static bool parseDrawing(std::string_view name, RingDrawing& drawing) {
-  if (equalsIgnoringCase(name, "rows")) {
-    drawing = RingDrawing::Rows;
-  } else if (equalsIgnoringCase(name, "circle")) {
-    drawing = RingDrawing::Circle;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// Reads --color's WHEN: auto, always or never, in any case; false if unknown.
-static bool parseColour(std::string_view name, ColourWhen& colour) {
-  if (equalsIgnoringCase(name, "auto")) {
-    colour = ColourWhen::Auto;
-  } else if (equalsIgnoringCase(name, "always")) {
-    colour = ColourWhen::Always;
-  } else if (equalsIgnoringCase(name, "never")) {
-    colour = ColourWhen::Never;
-  } else {
-    return false;
-  }
-  return true;
-}
 
 // ---- the long options ---------------------------------------------------------------
 
@@ -350,14 +337,14 @@ static Step applyOptionalValue(CommandLine& line, const LongOption& o, const cha
     line.showRing = true;
     if (value == nullptr) {
       line.drawing = RingDrawing::Fitting;
-    } else if (!parseDrawing(value, line.drawing)) {
+    } else if (!parseNamed(value, Drawings, line.drawing)) {
       return refusedStep(1, w.unknownDrawing, value, w.closeQuote, {});
     }
     return acceptedStep(1);
   }
   if (value == nullptr) {
     line.colour = ColourWhen::Always;
-  } else if (!parseColour(value, line.colour)) {
+  } else if (!parseNamed(value, Colours, line.colour)) {
     return refusedStep(1, w.unknownColour, value, w.closeQuote, {});
   }
   return acceptedStep(1);
@@ -384,7 +371,7 @@ static Step applyOption(CommandLine& line, const Match& match, const char* const
   }
   const char* const value = taken == 1 ? match.value : argv[i + 1];
   if (o.option == Option::Encoding) {
-    if (parseEncoding(value, line.encoding)) {
+    if (parseNamed(value, Encodings, line.encoding)) {
       line.encodingGiven = true;
       return acceptedStep(taken);
     }

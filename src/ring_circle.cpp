@@ -1,7 +1,6 @@
 #include "ring_circle.h"
 
 #include <cstddef>
-#include <cstring>
 
 #include "decimal.h"
 #include "ring_view.h"
@@ -17,13 +16,6 @@ constexpr std::int32_t CircleRadius = 12;
 // The bytes a row of the circle takes at most: 79 columns, two slots' colours and
 // their ends, and its line end.
 constexpr std::size_t CircleRowBytes = 79 + 2 * (RingColourBytes + RingColourEndBytes) + 1;
-
-// Copies the literal text, without its terminating NUL, to out; returns the end.
-template <std::size_t N>
-static char* put(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + (N - 1);
-}
 
 // Whether slot holds an element: it lies from front up to the slot before rear.
 static bool holdsElement(const SqQueue& queue, std::int32_t slot) {
@@ -46,9 +38,10 @@ static char* putCell(char* out, const SqQueue& queue, std::int32_t slot) {
 static char* putArrow(char* out, const SqQueue& queue, std::int32_t slot, bool left) {
   const bool front = slot == queue.front;
   const bool rear = slot == queue.rear;
-  if (front && rear) return left ? put(out, CircleBothFromLeft) : put(out, CircleBothFromRight);
-  if (front) return left ? put(out, CircleFrontFromLeft) : put(out, CircleFrontFromRight);
-  if (rear) return left ? put(out, CircleRearFromLeft) : put(out, CircleRearFromRight);
+  if (front && rear)
+    return left ? putText(out, CircleBothFromLeft) : putText(out, CircleBothFromRight);
+  if (front) return left ? putText(out, CircleFrontFromLeft) : putText(out, CircleFrontFromRight);
+  if (rear) return left ? putText(out, CircleRearFromLeft) : putText(out, CircleRearFromRight);
   return out;
 }
 

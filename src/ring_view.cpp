@@ -44,13 +44,6 @@ static char* putNumber(char* out, std::int32_t n) {
   return out + number.size;
 }
 
-// Copies the literal text, without its terminating NUL, to out; returns the end.
-template <std::size_t N>
-static char* putText(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + (N - 1);
-}
-
 // ---- the view -----------------------------------------------------------------------
 
 // "[RING] front=F rear=R count=N" at out; returns the end. Inline, as formatRing's

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "queue_texts.h"
 #include "ring_circle.h"
@@ -105,6 +106,14 @@ std::int32_t changedSlot(const SqQueue& queue, RingMove move);
 // "[RING] front=F rear=R count=C" at out, which holds its longest and 3 bytes more;
 // returns the end.
 char* putRingStatus(char* out, const SqQueue& queue);
+
+// Copies the literal text, without its terminating NUL, to out; returns the end: the
+// ASCII pieces of both drawings.
+template <std::size_t N>
+inline char* putText(char* out, const char (&text)[N]) {
+  std::memcpy(out, text, N - 1);
+  return out + (N - 1);
+}
 
 // Puts at out the colour of slot, an escape sequence: front's, rear's, or both's where
 // they share it, made reverse where slot is changed. Returns out where slot has none.
